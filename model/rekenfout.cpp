@@ -1,0 +1,3 @@
+#include "rekenfout.h"
+
+void werpRekenFout(FoutSoort soort) { throw RekenFout(soort); }
