@@ -1,0 +1,31 @@
+#pragma once
+// The program's six windows, created in their fixed order: the main window
+// first (its creation handler runs before any other window exists), then the
+// information, brewing-constants, results, recipe and malt-specification windows.
+
+#include <memory>
+
+class Dialogen;
+class QApplication;
+class TForm1;
+class TForm2;
+class TBierparameterForm;
+class Tuitkomstform;
+class TreceptForm;
+class TForm3;
+
+// Application title, style and font, the same in the program, its tests and its
+// screenshots.
+void zetApplicatie(QApplication& app);
+
+struct Applicatie {
+    explicit Applicatie(Dialogen& dialogen);
+    ~Applicatie();
+
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TBierparameterForm> brouwconstanten;
+    std::unique_ptr<Tuitkomstform> uitkomsten;
+    std::unique_ptr<TreceptForm> receptForm;
+    std::unique_ptr<TForm3> Form3;
+};

@@ -1,0 +1,148 @@
+// brouwlab-shots DIR: renders every page of the main window and every secondary
+// window to a PNG in DIR, offscreen, at the window's own size.
+
+#include "Uitkomsten.h"
+#include "applicatie.h"
+#include "brouwconstform.h"
+#include "dialogen.h"
+#include "informatie.h"
+#include "mainunit.h"
+#include "moutspecform.h"
+#include "receptUnit.h"
+#include "velden.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// Answers every box without showing it, and says what it was asked.
+class StilleDialogen final : public Dialogen {
+public:
+    void waarschuwing(const QString& t) override { meld("waarschuwing", t); }
+    void informatie(const QString& t) override { meld("informatie", t); }
+    void bericht(const QString& t) override { meld("bericht", t); }
+    bool vraagJa(const QString& t) override
+    {
+        meld("vraag", t);
+        return false;
+    }
+    void fout(const QString& t) override { meld("fout", t); }
+    std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+
+private:
+    static void meld(const char* soort, const QString& tekst)
+    {
+        std::fprintf(stderr, "[%s] %s\n", soort, qPrintable(QString(tekst).replace(QLatin1Char('\r'), QLatin1Char('|'))));
+    }
+};
+
+QString bestandsnaam(const QString& tekst)
+{
+    QString naam;
+    for (const QChar c : tekst)
+        naam += c.isLetterOrNumber() ? c.toLower() : QLatin1Char('-');
+    return naam;
+}
+
+bool bewaar(QWidget* venster, const QString& map, const QString& naam)
+{
+    QApplication::processEvents();
+    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
+    const bool gelukt = venster->grab().save(pad);
+    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
+    return gelukt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    zetApplicatie(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: brouwlab-shots DIR\n");
+        return 2;
+    }
+    const QString map = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(map);
+
+    StilleDialogen dialogen;
+    Applicatie a(dialogen);
+    TForm1& hoofd = *a.Form1;
+    hoofd.show();
+    bool alles = true;
+
+    // First the pages as they come up, then the brewing pages after "Bereken".
+    int nummer = 1;
+    auto pagina = [&](QTabWidget* control, int i, const QString& voorvoegsel) {
+        control->setCurrentIndex(i);
+        alles &= bewaar(&hoofd, map,
+                        QStringLiteral("%1-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(voorvoegsel
+                            + bestandsnaam(control->tabText(i))));
+    };
+    for (int i = 0; i < hoofd.PageControl1->count(); ++i) {
+        if (hoofd.PageControl1->widget(i)->findChild<QTabWidget*>(QStringLiteral("PageControl2"))) {
+            hoofd.PageControl1->setCurrentIndex(i);
+            for (int j = 0; j < hoofd.PageControl2->count(); ++j)
+                pagina(hoofd.PageControl2, j, QStringLiteral("alcoholberekeningen-"));
+        } else {
+            pagina(hoofd.PageControl1, i, QString());
+        }
+    }
+
+    // Every choice of the radio groups that switch fields between input and result.
+    for (const char* naam : {"RadioGroup2", "RadioGroup3"}) {
+        auto* groep = hoofd.findChild<RadioGroep*>(QString::fromUtf8(naam));
+        if (!groep)
+            continue;
+        QWidget* p = groep->parentWidget();
+        while (p && hoofd.PageControl2->indexOf(p) < 0)
+            p = p->parentWidget();
+        if (!p)
+            continue;
+        hoofd.PageControl1->setCurrentWidget(hoofd.PageControl2->parentWidget());
+        hoofd.PageControl2->setCurrentWidget(p);
+        for (int k = 0; k < groep->aantal(); ++k) {
+            groep->setItemIndex(k);
+            emit groep->geklikt();
+            alles &= bewaar(&hoofd, map, QStringLiteral("%1-%2-keuze-%3").arg(nummer++, 2, 10, QLatin1Char('0'))
+                                             .arg(QString::fromUtf8(naam))
+                                             .arg(k + 1));
+        }
+        groep->setItemIndex(0);
+        emit groep->geklikt();
+    }
+
+    hoofd.Button1Click();
+    for (int i = 0; i < 5; ++i) {
+        hoofd.PageControl1->setCurrentIndex(i);
+        alles &= bewaar(&hoofd, map,
+                        QStringLiteral("%1-na-bereken-%2").arg(nummer++, 2, 10, QLatin1Char('0'))
+                            .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
+    }
+
+    // The secondary windows, the results window filled from the last calculation.
+    a.uitkomsten->ToonUitkomsten(hoofd.omgeving().werk.resultaat);
+    if (auto* tabs = a.uitkomsten->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            alles &= bewaar(a.uitkomsten.get(), map,
+                            QStringLiteral("venster-uitkomsten-%1").arg(bestandsnaam(tabs->tabText(i))));
+        }
+    } else {
+        alles &= bewaar(a.uitkomsten.get(), map, QStringLiteral("venster-uitkomsten"));
+    }
+    for (QWidget* venster : {static_cast<QWidget*>(a.Form2.get()), static_cast<QWidget*>(a.brouwconstanten.get()),
+                             static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
+        venster->show();
+        alles &= bewaar(venster, map, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+    }
+    return alles ? 0 : 1;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Building forms from tables, and reading and writing their number fields.
+//
+// Helper names are Dutch lowerCamel verbs (maakVeld, zetSoort); names of
+// controls and handlers are the program's own and keep their spelling.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class Dialogen;
+class QButtonGroup;
+class QLabel;
+
+// Input fields are white and editable; result fields yellow and read-only.
+enum class Soort { Invoer, Uitvoer };
+
+void zetSoort(QLineEdit* veld, Soort soort);
+Soort soortVan(const QLineEdit* veld);
+
+// One edit field of a form: its object name, default text, kind and place.
+struct VeldRij {
+    const char* naam;
+    const char* tekst;
+    Soort soort;
+    int x, y, breedte;
+};
+
+QLineEdit* maakVeld(QWidget* ouder, const VeldRij& rij);
+void maakVelden(QWidget* ouder, std::initializer_list<VeldRij> rijen);
+
+// A label; a carriage return or newline in the text is a line break.
+QLabel* maakLabel(QWidget* ouder, const QString& tekst, int x, int y, int breedte = -1);
+
+struct LabelRij {
+    const char* tekst;
+    int x, y;
+};
+void maakLabels(QWidget* ouder, std::initializer_list<LabelRij> rijen);
+
+// Runs handler when the field loses the focus to another control of its window.
+// The focus leaving because another window (or a message box) becomes active
+// does not count: the warning of a handler would otherwise run it again.
+void bijVerlaten(QWidget* veld, std::function<void()> handler);
+
+// A group of radio buttons with an item index, like the radio groups of the
+// forms. geklikt is emitted when the user clicks an item, not when the program
+// sets the index. The buttons are named <group name>_<index>.
+class RadioGroep : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroep(QWidget* ouder, const char* naam, const QString& titel, std::initializer_list<const char*> items,
+               int begin, QRect plek, int kolommen = 1);
+    int itemIndex() const;
+    void setItemIndex(int index);
+    int aantal() const;
+
+signals:
+    void geklikt();
+
+private:
+    QButtonGroup* groep_;
+};
+
+// Typed access to the fields of a form by object name.
+class VeldToegang {
+public:
+    VeldToegang(QWidget* basis, Dialogen& dialogen) : basis_(basis), dialogen_(dialogen) { }
+
+    QLineEdit* veld(const char* naam) const;
+    // LeesGetal on the field's text.
+    double lees(const char* naam) const;
+    // GetalNaarTekst into the field; an overflowed value ends the handler instead.
+    void schrijf(const char* naam, double waarde, int breedte, int decimalen) const;
+    RadioGroep* radio(const char* naam) const;
+    Dialogen& dialogen() const { return dialogen_; }
+
+private:
+    QWidget* basis_;
+    Dialogen& dialogen_;
+};

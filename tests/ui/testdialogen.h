@@ -1,0 +1,42 @@
+#pragma once
+// A dialog service for tests: records every box in order and answers questions
+// and file dialogs from a script.
+
+#include "dialogen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+struct Getoond {
+    QString soort; // "waarschuwing", "informatie", "bericht", "vraag", "fout", "open", "bewaar"
+    QString tekst; // the text, or for a file dialog its start name
+};
+
+class TestDialogen final : public Dialogen {
+public:
+    void waarschuwing(const QString& tekst) override;
+    void informatie(const QString& tekst) override;
+    void bericht(const QString& tekst) override;
+    bool vraagJa(const QString& tekst) override;
+    void fout(const QString& tekst) override;
+    std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
+    std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+
+    // Answers, used in order; a question with no answer left is answered No and
+    // a file dialog with no name left is cancelled (both counted as unexpected).
+    // An empty file name cancels the dialog.
+    std::deque<bool> antwoorden;
+    std::deque<QString> bestandsnamen;
+
+    QList<Getoond> getoond;
+    QStringList filters;
+    int onverwacht = 0;
+
+    QStringList teksten(const QString& soort) const;
+    int aantal(const QString& soort) const { return static_cast<int>(teksten(soort).size()); }
+    void wis();
+};

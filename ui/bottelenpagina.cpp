@@ -1,0 +1,8 @@
+#include "bottelenpagina.h"
+
+BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
+    : QWidget(ouder)
+    , VeldToegang(this, omgeving.dialogen)
+    , omgeving_(omgeving)
+{
+}

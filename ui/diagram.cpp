@@ -1,0 +1,1 @@
+// Drawing helpers for the process diagrams of the brewing-chain pages.

@@ -1,0 +1,15 @@
+#pragma once
+// The page "gecalibreerde metingen": readings corrected by the active calibration.
+
+#include "omgeving.h"
+
+#include <QWidget>
+
+class GecalibreerdePagina : public QWidget, public VeldToegang {
+    Q_OBJECT
+public:
+    GecalibreerdePagina(Omgeving& omgeving, QWidget* ouder = nullptr);
+
+private:
+    Omgeving& omgeving_;
+};

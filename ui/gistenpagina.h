@@ -1,0 +1,15 @@
+#pragma once
+// The page "gisten": diagram of the main fermentation.
+
+#include "omgeving.h"
+
+#include <QWidget>
+
+class GistenPagina : public QWidget, public VeldToegang {
+    Q_OBJECT
+public:
+    GistenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
+
+private:
+    Omgeving& omgeving_;
+};

@@ -1,0 +1,7 @@
+#include "omgeving.h"
+
+#include "getallen.h"
+
+#include <QLineEdit>
+
+double Omgeving::leesGlycerolfactor() const { return LeesGetal(glycerolVeld->text(), dialogen); }

@@ -1,0 +1,56 @@
+#pragma once
+// What the main window owns and hands to its pages and windows.
+
+#include "brouwproces.h"
+#include "calibratie.h"
+#include "velden.h"
+
+class Dialogen;
+class QLineEdit;
+class TForm2;
+class TBierparameterForm;
+class Tuitkomstform;
+class TreceptForm;
+class TForm3;
+
+// The five reference values of one sucrose solution, in the units of the
+// calibration lines (SG as a plain ratio), held in full precision.
+struct TCalibratiemeting {
+    double SG = 0;
+    double Plato = 0;
+    double Brix = 0;
+    double Ri = 0;
+    double Zeiss = 0;
+};
+
+// The working records of the main window; all zero at start.
+struct Werkgegevens {
+    TRecept recept;
+    TBrouwconstanten constanten;
+    TBrouwresultaat resultaat;
+    TCalibratielijnen Calibratielijnen; // identity lines by default
+    TCalibratiemeting MetingLaag;
+    TCalibratiemeting MetingHoog;
+};
+
+// The secondary windows, created after the main window; null until then.
+struct Vensters {
+    TForm2* informatie = nullptr;
+    TBierparameterForm* brouwconstanten = nullptr;
+    Tuitkomstform* uitkomsten = nullptr;
+    TreceptForm* recept = nullptr;
+    TForm3* moutspec = nullptr;
+};
+
+struct Omgeving {
+    explicit Omgeving(Dialogen& d) : dialogen(d) { }
+    Dialogen& dialogen;
+    Werkgegevens werk;
+    Vensters vensters;
+    // glycerolfactorgistingEdit on the page "gisten": the glycerol factor of the
+    // fermentation stage. A handler reads it once, at its first process run, and
+    // passes the value to every run of that handler.
+    QLineEdit* glycerolVeld = nullptr;
+
+    double leesGlycerolfactor() const;
+};
