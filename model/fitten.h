@@ -30,7 +30,9 @@ Paar BepaalMoutVgb(const TRecept& Recept, const TBrouwconstanten& Constanten, do
                    double Doel1, double Doel2, double Start1, double Start2, double Stap);
 
 // (eiwitfactor_gisting, vgb) when Keuze is 0, (alcoholomzet, vgb) when Keuze is
-// 1, for the SG and Brix of the bottled beer.
+// 1, for the SG and Brix of the bottled beer. The factor not chosen keeps the
+// caller's value. Any other Keuze puts u1 into no field: it moves no output and
+// the fit faults on the zero determinant.
 Paar BepaalFactorVgb(const TRecept& Recept, const TBrouwconstanten& Constanten, double glycerolfactorGisting,
                      double Doel1, double Doel2, double Start1, double Start2, double Stap, int Keuze);
 
