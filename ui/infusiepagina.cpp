@@ -1,8 +1,170 @@
 #include "infusiepagina.h"
 
+#include "handler.h"
+#include "infusie.h"
+#include "rekenfout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A field with the label on its left and the unit on its right.
+struct Regel {
+    VeldRij veld;
+    const char* label;
+    const char* eenheid;
+};
+
+constexpr int labelX = 10;
+constexpr int veldX = 404;
+constexpr int veldBreedte = 70;
+
+// Masses in kg, temperatures in °C, volumes in litres; positions inside the group "Invoer".
+constexpr Regel invoer[] = {
+    { { "massabrouwketelEdit", "5", Soort::Invoer, veldX, 22, veldBreedte }, "gewicht beslagkuip", "kg" },
+    { { "TempmaischEdit", "52", Soort::Invoer, veldX, 49, veldBreedte }, "Temperatuur volgende maischstap", "°C" },
+    { { "moutgewichtEdit", "0", Soort::Invoer, veldX, 76, veldBreedte }, "gewicht van de mout", "kg" },
+    { { "watrervolumeEdit", "0", Soort::Invoer, veldX, 103, veldBreedte }, "Volume reeds aanwezig water in het beslag ",
+        "liter" },
+    { { "TmoutEdit", "20", Soort::Invoer, veldX, 130, veldBreedte }, "Temperatuur van het beslag of mout tot nu toe ",
+        "°C" },
+    { { "TbrouwketelEdit", "54", Soort::Invoer, veldX, 157, veldBreedte },
+        "Temperatuur van de beslagkuip vlak voordat het brouwwater erbij gaat", "°C" },
+    { { "VbrouwEdit", "10", Soort::Invoer, veldX, 184, veldBreedte }, "Volume  van het toe te  voegen brouwwater ",
+        "liter" },
+};
+
+// Position inside the group "Berekende uitkomsten".
+constexpr Regel uitkomst = { { "TbrouwwaterEdit", "0", Soort::Uitvoer, veldX, 22, veldBreedte },
+    "benodigde temperatuur van het toe te voegen brouwwater ", "°C" };
+
+// Puts a label at the height of its field.
+void centreer(QLabel* label, const QLineEdit* veld)
+{
+    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
+}
+
+void maakRegel(QWidget* ouder, const Regel& regel)
+{
+    const QLineEdit* veld = maakVeld(ouder, regel.veld);
+    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
+    centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
+}
+
+QGroupBox* maakGroep(QWidget* ouder, const QString& titel, QRect plek)
+{
+    auto* groep = new QGroupBox(titel, ouder);
+    groep->setGeometry(plek);
+    return groep;
+}
+
+// Fixed pass counts, no convergence test.
+constexpr int panTemperatuurStappen = 11;
+constexpr int kokendWaterStappen = 11;
+
+constexpr double kookpunt = 100; // °C
+
+constexpr int methodeMoutToevoegen = 0; // "Mout toevoegen in ketel met brouwwater"
+constexpr int methodeWaterToevoegen = 1; // "Brouwwater toevoegen in ketel met mout of beslag"
+
+} // namespace
+
 InfusiePagina::InfusiePagina(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
+    QGroupBox* invoerGroep = maakGroep(this, QStringLiteral("Invoer"), QRect(8, 8, 584, 216));
+    for (const Regel& regel : invoer)
+        maakRegel(invoerGroep, regel);
+    QGroupBox* uitkomstGroep = maakGroep(this, QStringLiteral("Berekende uitkomsten"), QRect(8, 232, 584, 54));
+    maakRegel(uitkomstGroep, uitkomst);
+
+    materiaal = new RadioGroep(this, "materiaal", QStringLiteral("Materiaal van de pan"),
+        { "RVS /ijzer", "Koper", "Glas" }, 0, QRect(8, 296, 150, 86));
+    opwarmmethode = new RadioGroep(this, "opwarmmethode", QStringLiteral("manier van opwarmen"),
+        { "Mout toevoegen in ketel met brouwwater", "Brouwwater toevoegen in ketel met mout of beslag" },
+        methodeMoutToevoegen, QRect(166, 296, 320, 64));
+
+    kokendwater = new QCheckBox(QStringLiteral("opwarmen maar volgende stap met kokend water"), this);
+    kokendwater->setObjectName(QStringLiteral("kokendwater"));
+    kokendwater->setGeometry(174, 366, 312, 20);
+
+    BWButton = new QPushButton(QStringLiteral("Bereken"), this);
+    BWButton->setObjectName(QStringLiteral("BWButton"));
+    BWButton->setGeometry(502, 302, 90, 25);
+
+    connect(BWButton, &QPushButton::clicked, this, &InfusiePagina::BWButtonClick);
+    connect(materiaal, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
+    connect(opwarmmethode, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
+    connect(kokendwater, &QCheckBox::clicked, this, &InfusiePagina::BWButtonClick);
+}
+
+void InfusiePagina::BWButtonClick()
+{
+    voerUit(dialogen(), [&] {
+        const bool kokend = kokendwater->isChecked();
+        if (kokend) {
+            opwarmmethode->setItemIndex(methodeWaterToevoegen);
+            zetSoort(veld("VbrouwEdit"), Soort::Uitvoer);
+        }
+        else {
+            zetSoort(veld("VbrouwEdit"), Soort::Invoer);
+        }
+
+        const double Mpan = lees("massabrouwketelEdit"); // kg
+        const double Tstap = lees("TempmaischEdit"); // °C
+        const double Mmout = lees("moutgewichtEdit"); // kg
+        const double Vwater = lees("watrervolumeEdit"); // l
+        double Vtoevoegen = lees("VbrouwEdit"); // l
+        const double Tbeslag = lees("TmoutEdit"); // °C
+        double Tpan = lees("TbrouwketelEdit"); // °C
+        const int Materiaal = materiaal->itemIndex();
+
+        const auto watertemperatuur = [&] {
+            return BerekenBrouwwaterTemperatuur(Materiaal, Tstap, Mmout, Vwater, Vtoevoegen, Mpan, Tbeslag, Tpan);
+        };
+
+        double Tw = 0; // °C
+        if (opwarmmethode->itemIndex() == methodeWaterToevoegen) {
+            // The tun already holds the mash and has its temperature.
+            Tpan = Tbeslag;
+            schrijf("TbrouwketelEdit", Tpan, 2, 2);
+            zetSoort(veld("TbrouwketelEdit"), Soort::Uitvoer);
+            Tw = watertemperatuur();
+        }
+        else {
+            // The tun is heated with the water, so it ends at the water's temperature.
+            zetSoort(veld("TbrouwketelEdit"), Soort::Invoer);
+            Tpan = Tstap;
+            for (int i = 0; i < panTemperatuurStappen; ++i) {
+                Tw = watertemperatuur();
+                Tpan = Tw;
+                schrijf("TbrouwketelEdit", Tpan, 2, 2);
+            }
+        }
+
+        if (kokend) {
+            if (Tstap > Tbeslag) {
+                // The volume of boiling water that brings the mash to Tstap.
+                Vtoevoegen = Mmout == 0 ? 1 : 0.1 * Mmout;
+                for (int i = 0; i < kokendWaterStappen; ++i) {
+                    Tw = watertemperatuur();
+                    Vtoevoegen = deel((Tw - Tstap) * Vtoevoegen, kookpunt - Tstap);
+                }
+                schrijf("VbrouwEdit", Vtoevoegen, 2, 2);
+                schrijf("TbrouwketelEdit", Tpan, 2, 2);
+                schrijf("TbrouwwaterEdit", Tw, 2, 2);
+            }
+            else {
+                dialogen().informatie(
+                    QStringLiteral("de temperatuur van de volgende stap kan niet lager zijn dan de huidige stap"));
+            }
+        }
+
+        schrijf("TbrouwwaterEdit", Tw, 2, 2);
+    });
 }
