@@ -5,6 +5,7 @@
 #include "applicatie.h"
 #include "brouwconstform.h"
 #include "dialogen.h"
+#include "handler.h"
 #include "informatie.h"
 #include "mainunit.h"
 #include "moutspecform.h"
@@ -129,7 +130,7 @@ int main(int argc, char* argv[])
     }
 
     // The secondary windows, the results window filled from the last calculation.
-    a.uitkomsten->ToonUitkomsten(hoofd.omgeving().werk.resultaat);
+    voerUit(dialogen, [&] { a.uitkomsten->ToonUitkomsten(hoofd.omgeving().werk.resultaat); });
     if (auto* tabs = a.uitkomsten->findChild<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

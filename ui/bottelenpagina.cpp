@@ -1,8 +1,120 @@
 #include "bottelenpagina.h"
 
+#include "diagram.h"
+
+#include <QPainter>
+
+namespace {
+
+// The beer flows from left (after racking) to right (bottled), one row per part.
+// Boxes are 28 px high with the title on the left and the field on the right.
+constexpr int rVolume = 72, rRestsuiker = 104, rEiwit = 136, rGlycerol = 168, rEthanol = 200, rCO2 = 358;
+constexpr int links = 10, rechts = 432; // x of the boxes left and right, 156 px wide
+constexpr int veldLinks = 92, veldRechts = 514;
+// Where an addition joins a row.
+constexpr int las = 392;
+
+// Racking loses bvrend2 of everything. The bottling water joins the volume; the
+// bottling sugar ferments completely in the bottle, into ethanol and CO2; the CO2
+// still dissolved at the end of fermentation (temperature, pressure) adds to it.
+const Diagram diagram{
+    "bottelen: overhevelen, bottelsuiker en CO2",
+    {
+        {{4, 62, 168, 172}, "na overhevelen", Vorm::Kader},
+        {{426, 62, 168, 332}, "gebotteld bier", Vorm::Kader},
+        {{4, 24, 236, 28}, "bierverlies rendement 2", Vorm::Stap},
+        {{300, 24, 170, 28}, "bottelwater [g]", Vorm::Ingredient},
+        {{links, rVolume, 156, 28}, "volume [l]", Vorm::Deel},
+        {{links, rRestsuiker, 156, 28}, "restsuiker [g]", Vorm::Deel},
+        {{links, rEiwit, 156, 28}, "eiwit [g]", Vorm::Deel},
+        {{links, rGlycerol, 156, 28}, "glycerol [g]", Vorm::Deel},
+        {{links, rEthanol, 156, 28}, "ethanol [g]", Vorm::Deel},
+        {{rechts, rVolume, 156, 28}, "volume [l]", Vorm::Deel},
+        {{rechts, rRestsuiker, 156, 28}, "restsuiker [g]", Vorm::Deel},
+        {{rechts, rEiwit, 156, 28}, "eiwit [g]", Vorm::Deel},
+        {{rechts, rGlycerol, 156, 28}, "glycerol [g]", Vorm::Deel},
+        {{rechts, rEthanol, 156, 28}, "ethanol [g]", Vorm::Deel},
+        {{190, rEiwit, 202, 28}, "eiwitfactor bottelen", Vorm::Stap},
+        {{4, 262, 100, 58}, "bottelsuiker\n[g]", Vorm::Ingredient},
+        {{120, 238, 110, 52}, "alcoholomzet\nbottelen", Vorm::Stap},
+        {{244, 238, 110, 52}, "ethanol uit\nsuiker [g]", Vorm::Deel},
+        {{120, 292, 110, 52}, "co2 omzet", Vorm::Stap},
+        {{244, 292, 110, 52}, "CO2 uit\nsuiker [g]", Vorm::Deel},
+        {{rechts, 240, 156, 96}, "meting", Vorm::Meting},
+        {{4, 346, 168, 62}, "einde gisting", Vorm::Stap},
+        {{188, rCO2, 152, 28}, "rest CO2 [g]", Vorm::Deel},
+        {{rechts, rCO2, 156, 28}, "CO2 totaal [g]", Vorm::Deel},
+    },
+    {
+        {{140, 52}, {140, 62}},
+        {{166, rVolume + 14}, {rechts, rVolume + 14}},
+        {{166, rRestsuiker + 14}, {rechts, rRestsuiker + 14}},
+        {{166, rEiwit + 14}, {190, rEiwit + 14}},
+        {{392, rEiwit + 14}, {rechts, rEiwit + 14}},
+        {{166, rGlycerol + 14}, {rechts, rGlycerol + 14}},
+        {{166, rEthanol + 14}, {rechts, rEthanol + 14}},
+        {{104, 280}, {112, 280}, {112, 264}, {120, 264}},
+        {{104, 302}, {112, 302}, {112, 318}, {120, 318}},
+        {{230, 264}, {244, 264}},
+        {{230, 318}, {244, 318}},
+        {{172, rCO2 + 14}, {188, rCO2 + 14}},
+        {{340, rCO2 + 14}, {rechts, rCO2 + 14}},
+    },
+    {
+        {{las, 52}, {las, rVolume + 14}},
+        {{354, 264}, {las, 264}, {las, rEthanol + 14}},
+        {{354, 318}, {las, 318}, {las, rCO2 + 14}},
+    },
+    {
+        {{440, 258}, "Brix"},
+        {{440, 284}, "SG"},
+        {{440, 310}, "Plato"},
+        {{12, 362}, "temp. [grC]"},
+        {{12, 384}, "druk [mbar]"},
+    },
+    {{las, rVolume + 14}, {las, rEthanol + 14}, {las, rCO2 + 14}},
+};
+
+} // namespace
+
 BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
+    constexpr auto in = Soort::Invoer;
+    constexpr auto uit = Soort::Uitvoer;
+    maakVelden(this, {
+                         {"bvrend2Edit", "0.95", in, 166, 27, 70},
+                         {"bottelwaterEdit", "0", in, 396, 27, 70},
+                         {"volume_nhEdit", "", uit, veldLinks, rVolume + 4, 70},
+                         {"restsuiker_nhEdit", "", uit, veldLinks, rRestsuiker + 4, 70},
+                         {"eiwit_nhEdit", "", uit, veldLinks, rEiwit + 4, 70},
+                         {"glycerol_nhEdit", "", uit, veldLinks, rGlycerol + 4, 70},
+                         {"ethanol_nhEdit", "", uit, veldLinks, rEthanol + 4, 70},
+                         {"eiwitfactor_bottelEdit", "1", in, 316, rEiwit + 4, 70},
+                         {"volume_nbEdit", "", uit, veldRechts, rVolume + 4, 70},
+                         {"restsuiker_nbEdit", "", uit, veldRechts, rRestsuiker + 4, 70},
+                         {"eiwit_nbEdit", "", uit, veldRechts, rEiwit + 4, 70},
+                         {"glycerol_nbEdit", "", uit, veldRechts, rGlycerol + 4, 70},
+                         {"ethanolbierEdit", "", uit, veldRechts, rEthanol + 4, 70},
+                         {"bottelsuikerEdit", "75", in, 19, 294, 70},
+                         {"alcomzetbottelEdit", "0.484", in, 140, 265, 70},
+                         {"bottelethanolEdit", "", uit, 264, 265, 70},
+                         {"co2Editomzet", "0.4629", in, 140, 319, 70},
+                         {"co2Edit", "", uit, 264, 319, 70},
+                         {"bierbrixEdit", "", uit, veldRechts, 258, 70},
+                         {"bierSGEdit", "", uit, veldRechts, 284, 70},
+                         {"platobottelEdit", "", uit, veldRechts, 310, 70},
+                         {"tempeindgisting1Edit", "20", in, 94, 362, 70},
+                         {"drukEdit", "1013", in, 94, 384, 70},
+                         {"restco2Edit", "", uit, 266, rCO2 + 4, 70},
+                         {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
+                     });
+}
+
+void BottelenPagina::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    tekenDiagram(p, diagram, width());
 }

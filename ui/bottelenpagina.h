@@ -10,6 +10,9 @@ class BottelenPagina : public QWidget, public VeldToegang {
 public:
     BottelenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Omgeving& omgeving_;
 };

@@ -10,6 +10,13 @@ class BrouwenPagina : public QWidget, public VeldToegang {
 public:
     BrouwenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+public slots:
+    // "via moutspec": shows the malt-specification window.
+    void Button18Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Omgeving& omgeving_;
 };

@@ -5,6 +5,8 @@
 
 #include "omgeving.h"
 
+#include <functional>
+
 class Brouwketen : public VeldToegang {
 public:
     // hoofdvenster: the main window; its pages hold the fields by name.
@@ -20,5 +22,11 @@ public:
     void moutspecNaarInvoer(double suikerPerGramMout, double eiwitPerGramMout);
 
 private:
+    // Whether a sample group has "Gewicht [g]" chosen.
+    bool perGewicht(const char* groep) const;
+    // The volume in ml of a sample weighing the grams in gewichtVeld, in a fixed
+    // number of passes; sgBij gives the SG (a ratio) of the sample at a volume.
+    double volumeUitGewicht(const char* gewichtVeld, const std::function<double(double)>& sgBij) const;
+
     Omgeving& omgeving_;
 };

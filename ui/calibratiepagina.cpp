@@ -1,14 +1,458 @@
 #include "calibratiepagina.h"
 
+#include "getallen.h"
+#include "handler.h"
+#include "oplossing.h"
+#include "rekenfout.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <array>
+#include <exception>
+#include <string>
+
+namespace {
+
+// What each scale needs on this page: its row label, its value in a reference
+// point, the factor between the line's unit and the field (SG is shown × 1000),
+// and the decimals of its "berekend" field and of the "gemeten" field written
+// after loading a calibration.
+struct Schaalrij {
+    const char* label;
+    double TCalibratiemeting::*waarde;
+    double factor;
+    int berekendDecimalen;
+    int gemetenDecimalen;
+};
+
+constexpr std::array<Schaalrij, aantalSchalen> schaalrijen { {
+    { "SG", &TCalibratiemeting::SG, 1000, 2, 1 },
+    { "Plato", &TCalibratiemeting::Plato, 1, 2, 2 },
+    { "Brix", &TCalibratiemeting::Brix, 1, 2, 2 },
+    { "Ri", &TCalibratiemeting::Ri, 1, 4, 5 },
+    { "Ze", &TCalibratiemeting::Zeiss, 1, 2, 2 },
+} };
+
+// The weight-to-volume loop of a solution given by weight: fixed count, no
+// convergence test.
+constexpr int stappenGewicht = 7;
+
+const QString bestandsfilter = QStringLiteral("calibration files [*.txt]|*.txt");
+const QString beginNaam = QStringLiteral("calibratie.txt");
+
+// A calibration file cannot be created, opened, read or written. Reported in the
+// error box like an arithmetic fault, and like it ends the handler.
+class BestandsFout : public std::exception {
+public:
+    BestandsFout(const char* wat, const QString& naam, QString reden)
+    {
+        if (!reden.isEmpty())
+            reden[0] = reden[0].toUpper(); // the system's reasons come in either case
+        tekst_ = QStringLiteral("%1 \"%2\". %3").arg(QString::fromLatin1(wat), naam, reden).toStdString();
+    }
+    const char* what() const noexcept override { return tekst_.c_str(); }
+
+private:
+    std::string tekst_; // UTF-8, without the full stop the error box adds
+};
+
+constexpr int aantalRegels = 2 * aantalSchalen;
+// The longest line a calibration file may hold, line break not counted. Ten
+// such lines bound what is read, so no file can hang the program or fill its
+// memory.
+constexpr qsizetype maxRegel = 1024;
+constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
+
+QByteArray calibratiebestandInhoud(const TCalibratielijnen& lijnen)
+{
+    QByteArray inhoud;
+    for (const auto& lijn : lijnen)
+        for (const double getal : { lijn.Helling, lijn.Offset })
+            inhoud += GetalNaarTekst(getal, 1, 5).toLatin1() + "\r\n";
+    return inhoud;
+}
+
+// QSaveFile writes beside the file and renames only after every byte was written,
+// so a failure leaves an earlier file of that name as it was.
+void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
+{
+    const QByteArray inhoud = calibratiebestandInhoud(lijnen);
+    QSaveFile bestand(naam);
+    // Unbuffered: a buffered flush takes a short write (a full disk, a size
+    // limit) as done and would commit a truncated file.
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw BestandsFout("Cannot create file", naam, bestand.errorString());
+    for (qsizetype geschreven = 0; geschreven < inhoud.size();) {
+        const qint64 n = bestand.write(inhoud.constData() + geschreven, inhoud.size() - geschreven);
+        if (n <= 0) {
+            const QString reden = bestand.errorString();
+            bestand.cancelWriting();
+            throw BestandsFout("Write error on file", naam, reden);
+        }
+        geschreven += n;
+    }
+    if (!bestand.commit())
+        throw BestandsFout("Write error on file", naam, bestand.errorString());
+}
+
+// The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
+// a missing line is empty. Lines after the tenth are not read.
+std::array<QString, aantalRegels> leesCalibratiebestand(const QString& naam)
+{
+    const QFileInfo info(naam);
+    // A pipe or device would block or never end.
+    if (info.exists() && !info.isFile() && !info.isDir())
+        throw BestandsFout("Cannot open file", naam, QStringLiteral("Not a regular file"));
+    QFile bestand(naam);
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw BestandsFout("Cannot open file", naam, bestand.errorString());
+
+    QByteArray gelezen(maxGelezen, Qt::Uninitialized);
+    qsizetype n = 0;
+    while (n < maxGelezen && gelezen.first(n).count('\n') < aantalRegels) {
+        const qint64 stuk = bestand.read(gelezen.data() + n, maxGelezen - n);
+        if (stuk < 0)
+            throw BestandsFout("Read error on file", naam, bestand.errorString());
+        if (stuk == 0)
+            break;
+        n += stuk;
+    }
+    gelezen.truncate(n);
+    bestand.close();
+    if (bestand.error() != QFileDevice::NoError)
+        throw BestandsFout("Read error on file", naam, bestand.errorString());
+
+    std::array<QString, aantalRegels> regels;
+    qsizetype begin = 0;
+    for (int i = 0; i < aantalRegels && begin < n; ++i) {
+        qsizetype einde = gelezen.indexOf('\n', begin);
+        const qsizetype volgende = einde < 0 ? n : einde + 1;
+        if (einde < 0)
+            einde = n;
+        QByteArrayView regel = QByteArrayView(gelezen).sliced(begin, einde - begin);
+        if (regel.endsWith('\r'))
+            regel.chop(1);
+        // Ten lines of at most maxRegel always fit in what was read; a line that
+        // runs past it is no calibration line.
+        if (regel.size() > maxRegel)
+            throw BestandsFout("Read error on file", naam,
+                QStringLiteral("Line %1 is longer than %2 characters").arg(i + 1).arg(maxRegel));
+        if (regel.contains('\0'))
+            throw BestandsFout("Read error on file", naam,
+                QStringLiteral("Line %1 holds a null character: not a text file").arg(i + 1));
+        regels[i] = QString::fromLatin1(regel);
+        begin = volgende;
+    }
+    return regels;
+}
+
+} // namespace
+
+// The controls of one reference solution. Both are built and computed from this
+// one description.
+struct CalibratiePagina::Oplossing {
+    const char* groep;
+    const char* titel;
+    Qt::GlobalColor kleur;
+    QRect plek;
+    VeldRij sucrose; // "gewicht sucrose", g
+    const char* eenheid; // unit of "opgelost tot": "gram" or "ml"
+    VeldRij opgelost; // "opgelost tot": weight (g) or volume (ml) of the solution
+    std::array<const char*, aantalSchalen> berekend;
+    std::array<const char*, aantalSchalen> gemeten;
+    std::array<void (CalibratiePagina::*)(), aantalSchalen> berekendVerlaten;
+    void (CalibratiePagina::*berekenen)();
+    TCalibratiemeting Werkgegevens::*punt;
+};
+
+namespace {
+
+using P = CalibratiePagina;
+
+// Qt::green is pure green (0, 255, 0): lime.
+// clang-format off
+const std::array<P::Oplossing, 2> oplossingen{{
+    {"GroupBox16", "meting1: lage concentratie", Qt::yellow, QRect(4, 4, 290, 326),
+     {"Edit16", "0", Soort::Invoer, 120, 22, 70},
+     "RadioGroup1",
+     {"Edit50", "1000", Soort::Invoer, 120, 92, 70},
+     // "berekend" and "gemeten" fields, then their handlers, each SG, Plato, Brix, Ri, Zeiss
+     {"Edit51", "Edit52", "Edit56", "Edit57", "Edit58"},
+     {"Edit61", "Edit62", "Edit63", "Edit64", "Edit65"},
+     {&P::sglberexit, &P::Platolberexit, &P::Brixlberexit, &P::Rilberexit, &P::Zelberexit},
+     &P::metinglaagexit, &Werkgegevens::MetingLaag},
+    {"GroupBox22", "meting2: hoge concentratie", Qt::green, QRect(300, 4, 290, 326),
+     {"Edit116", "200", Soort::Invoer, 120, 22, 70},
+     "RadioGroup101",
+     {"Edit150", "1000", Soort::Invoer, 120, 92, 70},
+     {"Edit151", "Edit152", "Edit156", "Edit157", "Edit158"},
+     {"Edit69", "Edit70", "Edit66", "Edit67", "Edit68"},
+     {&P::sghberexit, &P::Platohberexit, &P::Brixhberexit, &P::Rihberexit, &P::Zehberexit},
+     &P::metinghoogexit, &Werkgegevens::MetingHoog},
+}};
+// clang-format on
+
+const P::Oplossing& laag = oplossingen[0];
+const P::Oplossing& hoog = oplossingen[1];
+
+// The two sub-groups of a solution and the scales each holds: rows 24 px apart.
+struct Subgroep {
+    const char* titel;
+    int y, hoogte;
+    int eersteSchaal, aantal;
+};
+constexpr std::array<Subgroep, 2> subgroepen { {
+    { "hydrometer waarde", 120, 86, schaalSG, 2 },
+    { "refractometer waarde", 210, 110, schaalBrix, 3 },
+} };
+
+struct KnopRij {
+    const char* naam;
+    const char* tekst;
+    void (CalibratiePagina::*klik)();
+    int y;
+};
+
+} // namespace
+
 CalibratiePagina::CalibratiePagina(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
+    , bewaarNaam_(beginNaam)
+    , openNaam_(beginNaam)
 {
+    for (const auto& o : oplossingen)
+        maakOplossing(o);
+
+    const KnopRij knoppen[] = {
+        { "Button15", "calibratie avtiveren", &P::Button15Click, 338 },
+        { "calibreerButton", "calibratie opslaan", &P::calibreerButtonClick, 368 },
+        { "calibratieopslaanButton", "inlezen calibratie", &P::calibratieopslaanButtonClick, 398 },
+    };
+    for (const auto& k : knoppen) {
+        auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
+        knop->setObjectName(QString::fromUtf8(k.naam));
+        knop->setGeometry(300, k.y, 160, 25);
+        connect(knop, &QPushButton::clicked, this, k.klik);
+    }
+
+    auto* referentie = new RadioGroep(this, "Referentie", QStringLiteral("Referentie"),
+        { "Suiker oplossing als referentie", "Refractometer als referentie" }, 0, QRect(4, 336, 290, 64));
+    connect(referentie, &RadioGroep::geklikt, this, &CalibratiePagina::ReferentieClick);
 }
 
-void CalibratiePagina::metinghoogexit() { }
+void CalibratiePagina::maakOplossing(const Oplossing& o)
+{
+    auto* groep = new QGroupBox(QString::fromUtf8(o.titel), this);
+    groep->setObjectName(QString::fromUtf8(o.groep));
+    groep->setGeometry(o.plek);
+    QPalette palet = groep->palette();
+    palet.setColor(QPalette::Window, o.kleur);
+    groep->setPalette(palet);
+    groep->setAutoFillBackground(true);
 
-void CalibratiePagina::metinglaagexit() { }
+    maakLabel(groep, QStringLiteral("gewicht sucrose"), 10, 26);
+    maakVeld(groep, o.sucrose);
+    maakLabel(groep, QStringLiteral("g"), 196, 26);
+    auto* eenheid = new RadioGroep(groep, o.eenheid, QString(), { "gram", "ml" }, 0, QRect(8, 46, 182, 40), 2);
+    maakLabel(groep, QStringLiteral("opgelost tot"), 10, 96);
+    maakVeld(groep, o.opgelost);
 
-void CalibratiePagina::NeemBerekendOver() { }
+    for (const auto& s : subgroepen) {
+        auto* sub = new QGroupBox(QString::fromUtf8(s.titel), groep);
+        sub->setGeometry(6, s.y, 278, s.hoogte);
+        maakLabel(sub, QStringLiteral("berekend"), 72, 20);
+        maakLabel(sub, QStringLiteral("gemeten"), 172, 20);
+        for (int i = 0; i < s.aantal; ++i) {
+            const int schaal = s.eersteSchaal + i;
+            const int y = 36 + 24 * i;
+            maakLabel(sub, QString::fromUtf8(schaalrijen[schaal].label), 10, y + 4);
+            maakVeld(sub, { o.berekend[schaal], "", Soort::Invoer, 70, y, 90 });
+            maakVeld(sub, { o.gemeten[schaal], "", Soort::Invoer, 170, y, 90 });
+        }
+    }
+
+    const auto berekenen = o.berekenen;
+    bijVerlaten(veld(o.sucrose.naam), [this, berekenen] { (this->*berekenen)(); });
+    bijVerlaten(veld(o.opgelost.naam), [this, berekenen] { (this->*berekenen)(); });
+    connect(eenheid, &RadioGroep::geklikt, this, berekenen);
+    // The group is left when the focus goes from its buttons to a control outside it.
+    for (auto* knop : eenheid->findChildren<QWidget*>())
+        bijVerlaten(knop, [this, eenheid, berekenen] {
+            if (!eenheid->isAncestorOf(QApplication::focusWidget()))
+                (this->*berekenen)();
+        });
+    for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
+        const auto verlaten = o.berekendVerlaten[schaal];
+        bijVerlaten(veld(o.berekend[schaal]), [this, verlaten] { (this->*verlaten)(); });
+    }
+}
+
+// The readings a perfect instrument gives in the solution: S g of sucrose made up
+// to X ml, or to X g (then the volume follows from the SG in a fixed number of
+// passes, starting from a volume equal to the weight).
+void CalibratiePagina::berekenReferentie(const Oplossing& o)
+{
+    TCalibratiemeting& punt = omgeving_.werk.*o.punt;
+    const double S = lees(o.sucrose.naam);
+    const double X = lees(o.opgelost.naam);
+
+    auto evalueer = [&](double V) {
+        const TOplossingswaarden w = BerekenOplossing(V, S, 0, 0, 0);
+        punt.SG = w.SG;
+        punt.Plato = w.Plato;
+        punt.Brix = w.Brix;
+        punt.Ri = w.Ri;
+        punt.Zeiss = BrixNaarZeiss(w.Brix);
+        for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
+            const auto& r = schaalrijen[schaal];
+            schrijf(o.berekend[schaal], punt.*r.waarde * r.factor, 2, r.berekendDecimalen);
+        }
+        return w.SG;
+    };
+
+    if (radio(o.eenheid)->itemIndex() == 1) {
+        evalueer(X);
+        return;
+    }
+    const double W = X;
+    double V = W;
+    for (int stap = 0; stap < stappenGewicht; ++stap) {
+        const double SG = evalueer(V);
+        V = deel(W, dichtheidWater * SG); // 0.9982 g/ml at 20 °C
+    }
+}
+
+void CalibratiePagina::metinglaagexit()
+{
+    voerUit(dialogen(), [&] { berekenReferentie(laag); });
+}
+
+void CalibratiePagina::metinghoogexit()
+{
+    voerUit(dialogen(), [&] {
+        // Only a sucrose solution can serve as the high reference so far.
+        if (radio("Referentie")->itemIndex() == 0)
+            berekenReferentie(hoog);
+    });
+}
+
+void CalibratiePagina::NeemBerekendOver()
+{
+    voerUit(dialogen(), [&] {
+        for (const auto& o : oplossingen)
+            for (int schaal = 0; schaal < aantalSchalen; ++schaal)
+                veld(o.gemeten[schaal])->setText(veld(o.berekend[schaal])->text());
+    });
+}
+
+// A reference value typed by hand replaces the computed one until the solution
+// is computed again.
+void CalibratiePagina::neemReferentieOver(const Oplossing& o, Schaal schaal)
+{
+    voerUit(dialogen(), [&] {
+        const auto& r = schaalrijen[schaal];
+        omgeving_.werk.*o.punt.*r.waarde = deel(lees(o.berekend[schaal]), r.factor);
+    });
+}
+
+void CalibratiePagina::sglberexit() { neemReferentieOver(laag, schaalSG); }
+void CalibratiePagina::Platolberexit() { neemReferentieOver(laag, schaalPlato); }
+void CalibratiePagina::Brixlberexit() { neemReferentieOver(laag, schaalBrix); }
+void CalibratiePagina::Rilberexit() { neemReferentieOver(laag, schaalRi); }
+void CalibratiePagina::Zelberexit() { neemReferentieOver(laag, schaalZeiss); }
+void CalibratiePagina::sghberexit() { neemReferentieOver(hoog, schaalSG); }
+void CalibratiePagina::Platohberexit() { neemReferentieOver(hoog, schaalPlato); }
+void CalibratiePagina::Brixhberexit() { neemReferentieOver(hoog, schaalBrix); }
+void CalibratiePagina::Rihberexit() { neemReferentieOver(hoog, schaalRi); }
+void CalibratiePagina::Zehberexit() { neemReferentieOver(hoog, schaalZeiss); }
+
+// Each line is stored as soon as it is built: a fault (equal readings) leaves the
+// lines before it replaced and this one and the later ones as they were.
+void CalibratiePagina::bouwLijnen()
+{
+    const auto& werk = omgeving_.werk;
+    for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
+        const auto& r = schaalrijen[schaal];
+        const double meetLaag = deel(lees(laag.gemeten[schaal]), r.factor);
+        const double meetHoog = deel(lees(hoog.gemeten[schaal]), r.factor);
+        omgeving_.werk.Calibratielijnen[schaal]
+            = CalibratieLijn(meetLaag, werk.MetingLaag.*r.waarde, meetHoog, werk.MetingHoog.*r.waarde);
+    }
+}
+
+void CalibratiePagina::Button15Click()
+{
+    voerUit(dialogen(), [&] { bouwLijnen(); });
+}
+
+void CalibratiePagina::ReferentieClick()
+{
+    voerUit(dialogen(), [&] {
+        RadioGroep* referentie = radio("Referentie");
+        if (referentie->itemIndex() == 1) {
+            dialogen().bericht(QStringLiteral("functie via refractometer als referentie nog niet geimplementeerd"));
+            referentie->setItemIndex(0);
+        }
+        zetSoort(veld("Edit116"), Soort::Invoer);
+        zetSoort(veld("Edit150"), Soort::Invoer);
+    });
+}
+
+void CalibratiePagina::calibreerButtonClick()
+{
+    voerUit(dialogen(), [&] {
+        // The lines are rebuilt before the dialog and stay so when it is cancelled.
+        bouwLijnen();
+        const auto naam = dialogen().bewaarBestand(bewaarNaam_, bestandsfilter);
+        if (!naam)
+            return;
+        bewaarNaam_ = *naam;
+        schrijfCalibratiebestand(*naam, omgeving_.werk.Calibratielijnen);
+    });
+}
+
+void CalibratiePagina::calibratieopslaanButtonClick()
+{
+    voerUit(dialogen(), [&] {
+        const auto naam = dialogen().openBestand(openNaam_, bestandsfilter);
+        if (!naam)
+            return;
+        openNaam_ = *naam;
+        // The whole file is read and closed before the table changes: a failed
+        // read leaves it untouched.
+        const auto regels = leesCalibratiebestand(*naam);
+        auto& lijnen = omgeving_.werk.Calibratielijnen;
+        for (int i = 0; i < aantalRegels; ++i) {
+            const double getal = LeesGetal(regels[i], dialogen());
+            auto& lijn = lijnen[i / 2];
+            (i % 2 == 0 ? lijn.Helling : lijn.Offset) = getal;
+        }
+        HerberekenGemeten();
+    });
+}
+
+// The reference values become the values as displayed, and the "gemeten" fields
+// the readings the calibrated instruments give for them.
+void CalibratiePagina::HerberekenGemeten()
+{
+    voerUit(dialogen(), [&] {
+        auto& werk = omgeving_.werk;
+        for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
+            const auto& r = schaalrijen[schaal];
+            werk.MetingLaag.*r.waarde = deel(lees(laag.berekend[schaal]), r.factor);
+            werk.MetingHoog.*r.waarde = deel(lees(hoog.berekend[schaal]), r.factor);
+            const auto& lijn = werk.Calibratielijnen[schaal];
+            const double meetLaag = Corrigeer(lijn, true, werk.MetingLaag.*r.waarde);
+            const double meetHoog = Corrigeer(lijn, true, werk.MetingHoog.*r.waarde);
+            schrijf(laag.gemeten[schaal], meetLaag * r.factor, 2, r.gemetenDecimalen);
+            schrijf(hoog.gemeten[schaal], meetHoog * r.factor, 2, r.gemetenDecimalen);
+        }
+    });
+}

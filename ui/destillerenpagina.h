@@ -1,5 +1,6 @@
 #pragma once
-// The page "Destileren": malt weight from a distillate reading.
+// The page "Destileren": the malt weight for which the process model, scaled to
+// the sample, gives a distillate with the measured SG or Brix.
 
 #include "omgeving.h"
 
@@ -10,6 +11,19 @@ class DestillerenPagina : public QWidget, public VeldToegang {
 public:
     DestillerenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+public slots:
+    void Button8Click();
+    void Button7Click();
+    void Button9Click();
+
+    void Edit40Exit();
+    void Edit49Exit();
+    void Edit53Exit();
+    void Edit54Exit();
+    void Edit55Exit();
+
 private:
+    void maakBesturing();
+
     Omgeving& omgeving_;
 };

@@ -12,7 +12,25 @@ public:
 
 public slots:
     void RadioGroup2Click();
+    void Button5Click();
+    void Button4Click();
+    void Button12Click();
+
+    void beginSG1EditExit();
+    void beginplato1EditExit();
+    void EindSG1EditExit();
+    void Eindplato1EditExit();
+    void beginbrix1EditExit();
+    void beginzeiss1EditExit();
+    void beginri1EditExit();
+    void eindbrix1EditExit();
+    void eindzeiss1EditExit();
+    void eindri1EditExit();
 
 private:
+    double leesSG(const char* naam) const;
+    double leesBrix(const char* naam) const;
+    void pasMoutEnVgbAan(bool viaBrix, double begin, double eind, double glycerolfactor);
+
     Omgeving& omgeving_;
 };

@@ -1,10 +1,190 @@
 #include "eiwitpagina.h"
 
+#include "brouwconstform.h"
+#include "fitten.h"
+#include "getallen.h"
+#include "handler.h"
+#include "leesvelden.h"
+#include "rekenfout.h"
+
+#include <QPushButton>
+
+namespace {
+
+const Hydrometerpaar wortHydrometer{"SG_ewEdit", "Plato_ewEdit", 1};
+const Refractometertrio wortRefractometer{"Brix_ewEdit", "Zeiss_ewEdit", "Ri_ewEdit"};
+
+constexpr double stap = 0.01; // difference step of the sugar and protein fit
+constexpr double oplossingsvolume = 10000; // ml: the fit finds grams per 10 litres
+
+const QString CR = QStringLiteral("\r");
+
+} // namespace
+
 EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
+    auto* factor = new RadioGroep(this, "EiwitfactorGroup", QStringLiteral("Eiwitfactor bepalen"),
+                                  {"Eiwit factor wort", "Eiwitfactor wort uitkoken"}, 0, QRect(8, 8, 250, 64));
+    connect(factor, &RadioGroep::geklikt, this, &EiwitPagina::EiwitfactorGroupClick);
+
+    auto* bereken = new QPushButton(QStringLiteral("Bereken gegevens"), this);
+    bereken->setObjectName(QStringLiteral("Button19"));
+    bereken->setToolTip(QStringLiteral("bepaal eiwitfactor dmv huidige brouwconstanten"));
+    bereken->setGeometry(272, 14, 130, 25);
+    connect(bereken, &QPushButton::clicked, this, &EiwitPagina::Button19Click);
+    auto* constanten = new QPushButton(QStringLiteral("brouwconstanten aanpassen"), this);
+    constanten->setObjectName(QStringLiteral("brouwconstButton"));
+    constanten->setGeometry(272, 44, 170, 25);
+    connect(constanten, &QPushButton::clicked, this, &EiwitPagina::brouwconstButtonClick);
+
+    // Its caption follows the choice of EiwitfactorGroup.
+    auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
+    gemeten->setObjectName(QStringLiteral("eiwitmeetBox"));
+    gemeten->setGeometry(8, 80, 580, 96);
+
+    auto* hydrometer = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
+    hydrometer->setGeometry(8, 20, 180, 66);
+    maakLabels(hydrometer, {{"SG", 8, 20}, {"Plato", 90, 20}});
+    maakVelden(hydrometer, {
+                               {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70},
+                               {"Plato_ewEdit", "12.4", Soort::Invoer, 90, 36, 56},
+                           });
+
+    auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
+    refractometer->setGeometry(196, 20, 240, 66);
+    maakLabels(refractometer, {{"Brix", 8, 20}, {"Zeiss", 78, 20}, {"Ri", 146, 20}});
+    maakVelden(refractometer, {
+                                  {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60},
+                                  {"Zeiss_ewEdit", "65.44", Soort::Invoer, 78, 36, 58},
+                                  {"Ri_ewEdit", "1.352", Soort::Invoer, 146, 36, 70},
+                              });
+
+    auto* uitkomsten = new QGroupBox(QStringLiteral("Berekende uitkomsten"), this);
+    uitkomsten->setGeometry(8, 186, 300, 158);
+    maakLabels(uitkomsten, {
+                               {"Suiker (g/10L wort)", 8, 26},
+                               {"Eiwit (g/10L wort)", 8, 52},
+                               {"Brix correctie factor", 8, 78},
+                               {"Eiwit factor wort", 8, 104},
+                               {"Eiwit factor koken", 8, 130},
+                           });
+    // Ordinary editable fields whose first texts are words, not numbers.
+    maakVelden(uitkomsten, {
+                               {"suikerEdit", "suiker", Soort::Invoer, 150, 22, 120},
+                               {"eiwitEdit", "eiwit", Soort::Invoer, 150, 48, 120},
+                               {"Brixcorr_ewEdit", "brixcorr", Soort::Invoer, 150, 74, 120},
+                               {"eiwitfactorwortEdit", "eiwitfactorwort", Soort::Invoer, 150, 100, 120},
+                               {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120},
+                           });
+
+    bijVerlaten(veld("SG_ewEdit"), [this] { SG_ewEditExit(); });
+    bijVerlaten(veld("Plato_ewEdit"), [this] { Plato_ewEditExit(); });
+    bijVerlaten(veld("Brix_ewEdit"), [this] { Brix_ewEditExit(); });
+    bijVerlaten(veld("Zeiss_ewEdit"), [this] { Zeiss_ewEditExit(); });
+    bijVerlaten(veld("Ri_ewEdit"), [this] { Ri_ewEditExit(); });
 }
 
-void EiwitPagina::EiwitfactorGroupClick() { }
+void EiwitPagina::EiwitfactorGroupClick()
+{
+    voerUit(dialogen(), [&] {
+        auto* box = findChild<QGroupBox*>(QStringLiteral("eiwitmeetBox"));
+        switch (radio("EiwitfactorGroup")->itemIndex()) {
+        case 0:
+            box->setTitle(QStringLiteral("Gemeten waarden direct na het spoelen"));
+            break;
+        case 1:
+            box->setTitle(QStringLiteral("Gemeten waarden direct na het koelen wan de gekookte wort"));
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void EiwitPagina::Button19Click()
+{
+    voerUit(dialogen(), [&] {
+        const int k = radio("EiwitfactorGroup")->itemIndex();
+        if (k != 0 && k != 1)
+            return;
+        Werkgegevens& werk = omgeving_.werk;
+        TBierparameterForm& constantenVenster = *omgeving_.vensters.brouwconstanten;
+        Dialogen& d = dialogen();
+
+        const double SG = CorrigeerSG(werk.Calibratielijnen, false, lees("SG_ewEdit") / 1000);
+        const double Brix = CorrigeerBrix(werk.Calibratielijnen, false, lees("Brix_ewEdit"));
+        werk.constanten = constantenVenster.constanten;
+        const TBrouwconstanten& c = werk.constanten;
+
+        const Paar sp = BepaalSuikerEiwit(SG, Brix, stap);
+        const double S = sp.u1; // g sugar in 10 L
+        const double P = sp.u2; // g protein in 10 L
+        schrijf("suikerEdit", S, 2, 0);
+        schrijf("eiwitEdit", P, 2, 0);
+        const TOplossingswaarden o = BerekenOplossing(oplossingsvolume, S, P, 0, 0);
+        schrijf("Brixcorr_ewEdit", deel(o.Brix, o.Plato), 2, 4);
+
+        if (k == 0) {
+            const double f = deel(c.extraheerbaar * c.msrend, deel(S, P));
+            schrijf("eiwitfactorwortEdit", f, 2, 4);
+            d.informatie(QStringLiteral("De volgende parameters zijn aangepast") + CR
+                         + QStringLiteral("eiwitfactorwort") + CR + GetalNaarTekst(f, 2, 4));
+            if (d.vraagJa(QStringLiteral(
+                    "wilt u de brouwconstanten aanpassen met de berekende eiwitfactorwort? (aanbevolen)"))) {
+                werk.constanten.eiwitfactorwort = f;
+                constantenVenster.VulBrouwconstanten(werk.constanten);
+            }
+        } else {
+            const double X = werk.recept.extrasuiker;
+            const double F = lees("eiwitfactorwortEdit"); // as the page shows it now
+            const double kook = deel(P, deel(S - X, c.extraheerbaar * c.msrend) * F);
+            schrijf("eiwitfactorkokenEdit", kook, 2, 4);
+            d.informatie(QStringLiteral("De volgende parameters zijn aangepast") + CR
+                         + QStringLiteral("eiwitfactorkoken") + CR + GetalNaarTekst(kook, 2, 4));
+            if (d.vraagJa(QStringLiteral(
+                    "wilt u de brouwconstanten aanpassen met de berekende eiwitfactorkoken? (aanbevolen)"))) {
+                werk.constanten.eiwitfactorwortkoken = kook;
+                constantenVenster.VulBrouwconstanten(werk.constanten);
+            }
+        }
+    });
+}
+
+void EiwitPagina::brouwconstButtonClick()
+{
+    voerUit(dialogen(), [&] {
+        if (QWidget* venster = omgeving_.vensters.brouwconstanten) {
+            venster->show();
+            venster->raise();
+            venster->activateWindow();
+        }
+    });
+}
+
+void EiwitPagina::SG_ewEditExit()
+{
+    voerUit(dialogen(), [&] { sgVerlaten(*this, omgeving_.werk.Calibratielijnen, wortHydrometer); });
+}
+
+void EiwitPagina::Plato_ewEditExit()
+{
+    voerUit(dialogen(), [&] { platoVerlaten(*this, omgeving_.werk.Calibratielijnen, wortHydrometer); });
+}
+
+void EiwitPagina::Brix_ewEditExit()
+{
+    voerUit(dialogen(), [&] { brixVerlaten(*this, omgeving_.werk.Calibratielijnen, wortRefractometer); });
+}
+
+void EiwitPagina::Zeiss_ewEditExit()
+{
+    voerUit(dialogen(), [&] { zeissVerlaten(*this, omgeving_.werk.Calibratielijnen, wortRefractometer); });
+}
+
+void EiwitPagina::Ri_ewEditExit()
+{
+    voerUit(dialogen(), [&] { riVerlaten(*this, omgeving_.werk.Calibratielijnen, wortRefractometer); });
+}

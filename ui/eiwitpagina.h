@@ -12,6 +12,14 @@ public:
 
 public slots:
     void EiwitfactorGroupClick();
+    void Button19Click();
+    void brouwconstButtonClick();
+
+    void SG_ewEditExit();
+    void Plato_ewEditExit();
+    void Brix_ewEditExit();
+    void Zeiss_ewEditExit();
+    void Ri_ewEditExit();
 
 private:
     Omgeving& omgeving_;

@@ -1,8 +1,76 @@
 #include "gecalibreerdepagina.h"
 
+#include "handler.h"
+#include "rekenfout.h"
+
+#include <QGroupBox>
+#include <QShowEvent>
+
+#include <array>
+
+namespace {
+
+// One group per scale: the reading typed and the calibrated value, both starting
+// at the same default. SG is shown × 1000, the line works on the ratio.
+struct Schaalgroep {
+    const char* titel;
+    Schaal schaal;
+    const char* aflezing;
+    const char* naCalibratie;
+    const char* standaard;
+    double factor;
+    int decimalen;
+};
+
+constexpr std::array<Schaalgroep, aantalSchalen> groepen { {
+    { "SG ", schaalSG, "Edit59", "Edit60", "1000", 1000, 1 },
+    { "Plato", schaalPlato, "Edit71", "Edit72", "0", 1, 1 },
+    { "Brix", schaalBrix, "Edit73", "Edit74", "0", 1, 1 },
+    { "Ri", schaalRi, "Edit75", "Edit76", "1.333", 1, 4 },
+    { "Ze", schaalZeiss, "Edit77", "Edit78", "14.5", 1, 4 },
+} };
+
+} // namespace
+
 GecalibreerdePagina::GecalibreerdePagina(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
+    setObjectName(QStringLiteral("TabSheet7"));
+    int y = 12;
+    for (const auto& g : groepen) {
+        auto* groep = new QGroupBox(QString::fromUtf8(g.titel), this);
+        groep->setGeometry(16, y, 250, 76);
+        maakLabel(groep, QStringLiteral("aflezing"), 12, 26);
+        maakVeld(groep, { g.aflezing, g.standaard, Soort::Invoer, 110, 22, 110 });
+        maakLabel(groep, QStringLiteral("na calibratie"), 12, 50);
+        maakVeld(groep, { g.naCalibratie, g.standaard, Soort::Uitvoer, 110, 46, 110 });
+        bijVerlaten(veld(g.aflezing), [this] { sgcalexit(); });
+        y += 82;
+    }
+}
+
+// Always all five scales, each read, corrected and shown before the next.
+void GecalibreerdePagina::sgcalexit()
+{
+    voerUit(dialogen(), [&] {
+        const auto& lijnen = omgeving_.werk.Calibratielijnen;
+        for (const auto& g : groepen) {
+            const double aflezing = deel(lees(g.aflezing), g.factor);
+            schrijf(g.naCalibratie, Corrigeer(lijnen[g.schaal], false, aflezing) * g.factor, 1, g.decimalen);
+        }
+    });
+}
+
+void GecalibreerdePagina::TabSheet7Enter() { sgcalexit(); }
+
+// The user turning to this page counts as entering it. The call waits until the
+// page switch has finished, so the focus-out of a field on the page left runs
+// first, and so a warning box does not open in the middle of the switch.
+void GecalibreerdePagina::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, &GecalibreerdePagina::TabSheet7Enter, Qt::QueuedConnection);
 }

@@ -10,6 +10,13 @@ class GecalibreerdePagina : public QWidget, public VeldToegang {
 public:
     GecalibreerdePagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+public slots:
+    void sgcalexit();
+    void TabSheet7Enter();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Omgeving& omgeving_;
 };

@@ -10,6 +10,9 @@ class GistenPagina : public QWidget, public VeldToegang {
 public:
     GistenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Omgeving& omgeving_;
 };

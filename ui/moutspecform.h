@@ -6,13 +6,21 @@
 
 #include <QWidget>
 
+#include <exception>
+
+class QPushButton;
+
 class TForm3 : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
     TForm3(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+    QPushButton* Button1 = nullptr;
+
 public slots:
+    // "OK": fits the sugar of a 100 g malt sample, keeps sugar and protein, closes.
     void Button1Click();
+    // Every close (OK or close box): hands the kept values to the main window.
     void FormClose();
 
 signals:
@@ -24,7 +32,9 @@ protected:
 
 private:
     Omgeving& omgeving_;
-    // Transferred on every close; zero until the first "OK".
+    // g per 100 g malt; transferred on every close; zero until the first "OK".
     double suiker_ = 0;
     double eiwit_ = 0;
+    // A fault of FormClose run by close() inside Button1Click, raised again there.
+    std::exception_ptr sluitFout_;
 };

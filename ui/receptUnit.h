@@ -6,6 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
+
+class QPushButton;
+
 class TreceptForm : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
@@ -18,8 +22,13 @@ public:
     // and reads the edits back into the record.
     void VulRecept(const TRecept& r);
 
+    QPushButton* Button1 = nullptr;
+
 public slots:
+    // "verwerk data", also the creation handler: reads the edits, hides the window.
     void Button1Click();
+    // Every hiding (button or close box): reads the edits again and, when the
+    // window was opened for a transfer, hands the record to the main window.
     void FormHide();
 
 signals:
@@ -31,5 +40,7 @@ protected:
 
 private:
     void leesVelden();
+    // A fault of FormHide run by hide() inside Button1Click, raised again there.
+    std::exception_ptr verbergFout_;
     Omgeving& omgeving_;
 };

@@ -10,6 +10,18 @@ class UitkokenPagina : public QWidget, public VeldToegang {
 public:
     UitkokenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
+public slots:
+    // The unit of each sample: item 0 "Volume [ml]" makes its volume field the
+    // input, item 1 "Gewicht [g]" its weight field. Nothing is recalculated.
+    void biermonsterGroupClick();
+    void monster_aanvullenGroupClick();
+    void destilaatGroupClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void zetEenheid(const char* groep, const char* volumeVeld, const char* gewichtVeld);
+
     Omgeving& omgeving_;
 };

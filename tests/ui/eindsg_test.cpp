@@ -1,0 +1,534 @@
+// The page "EindSG-EindBrix-BeginSG-BeginBrix": the five measuring methods fit the
+// recipe and constants of the windows to the readings, through the widgets.
+
+#include "Uitkomsten.h"
+#include "applicatie.h"
+#include "brouwconstform.h"
+#include "calibratie.h"
+#include "eindsgpagina.h"
+#include "fitten.h"
+#include "getallen.h"
+#include "mainunit.h"
+#include "receptUnit.h"
+#include "testdialogen.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <array>
+#include <bit>
+
+namespace {
+
+const QString vraagQ = QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)");
+
+// Reading rows: SG or Brix field first, then its partners.
+const QStringList wortSG{"beginSG1Edit", "beginplato1Edit"};
+const QStringList bierSG{"EindSG1Edit", "Eindplato1Edit"};
+const QStringList wortBrix{"beginbrix1Edit", "beginzeiss1Edit", "beginri1Edit"};
+const QStringList bierBrix{"eindbrix1Edit", "eindzeiss1Edit", "eindri1Edit"};
+
+struct Venster {
+    TestDialogen d;
+    Applicatie a{d};
+    TForm1& hoofd = *a.Form1;
+    EindSGPagina* pagina = hoofd.findChild<EindSGPagina*>();
+
+    Venster()
+    {
+        hoofd.show();
+        if (!QTest::qWaitForWindowActive(&hoofd))
+            qFatal("main window not active");
+        hoofd.PageControl1->setCurrentWidget(hoofd.PageControl2->parentWidget());
+        hoofd.PageControl2->setCurrentWidget(pagina);
+    }
+
+    QLineEdit* veld(const QString& naam) const { return pagina->findChild<QLineEdit*>(naam); }
+    QString tekst(const QString& naam) const { return veld(naam)->text(); }
+    void typ(const QString& naam, const QString& tekst) const
+    {
+        QLineEdit* v = veld(naam);
+        v->setFocus();
+        v->selectAll();
+        QTest::keyClicks(v, tekst);
+        // Leave it for the button, not by tabbing into its partner: leaving the
+        // partner would rewrite this field from the partner's rounded value.
+        pagina->findChild<QPushButton*>("Button5")->setFocus(Qt::MouseFocusReason);
+    }
+    void klik(const QString& knop) const
+    {
+        auto* r = pagina->findChild<QRadioButton*>(knop);
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+    }
+    void kiesMethode(int i) const { klik(QStringLiteral("RadioGroup2_%1").arg(i)); }
+    void kiesSub(int i) const { klik(QStringLiteral("subGroup1_%1").arg(i)); }
+    void bereken() const { QTest::mouseClick(pagina->findChild<QPushButton*>("Button5"), Qt::LeftButton); }
+    void zetGlycerol(const QString& tekst) const
+    {
+        hoofd.findChild<QLineEdit*>("glycerolfactorgistingEdit")->setText(tekst);
+    }
+    QString receptTekst(const char* naam) const { return a.receptForm->findChild<QLineEdit*>(naam)->text(); }
+    QString constanteTekst(const char* naam) const
+    {
+        return a.brouwconstanten->findChild<QLineEdit*>(naam)->text();
+    }
+    Werkgegevens& werk() const { return hoofd.omgeving().werk; }
+
+    bool isInvoer(const QString& naam) const
+    {
+        const QLineEdit* v = veld(naam);
+        return !v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::white);
+    }
+    bool isUitvoer(const QString& naam) const
+    {
+        const QLineEdit* v = veld(naam);
+        return v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::yellow);
+    }
+};
+
+QStringList soorten(const TestDialogen& d)
+{
+    QStringList s;
+    for (const auto& g : d.getoond)
+        s << g.soort;
+    return s;
+}
+
+// The first field in which two records differ, with both values; empty if equal.
+template <class Record>
+QString verschil(const Record& a, const Record& b)
+{
+    constexpr std::size_t n = sizeof(Record) / sizeof(double);
+    const auto x = std::bit_cast<std::array<double, n>>(a);
+    const auto y = std::bit_cast<std::array<double, n>>(b);
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return QStringLiteral("field %1: %2 instead of %3").arg(i).arg(x[i], 0, 'g', 17).arg(y[i], 0, 'g', 17);
+    return {};
+}
+
+// The calibrated readings (identity lines here): SG as a ratio.
+struct Metingen {
+    double B, E, Bx, Ex;
+};
+
+QString getal(double x) { return GetalNaarTekst(x, 2, 4); }
+
+QString m1(double moutgewicht, double vgb)
+{
+    return QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier "
+                          "\rmoutgewicht per 10L bier: ")
+        + getal(moutgewicht) + QStringLiteral("\rvergistbare deel van de moutsuikers:") + getal(vgb);
+}
+
+struct Verwachting {
+    TRecept recept;
+    TBrouwconstanten constanten;
+    QStringList berichten;
+};
+
+// The methods worked out on the model functions, separately from the page.
+Verwachting verwacht(int methode, int sub, TRecept r, TBrouwconstanten c, double g, const Metingen& m)
+{
+    Verwachting w;
+    switch (methode) {
+    case 0:
+    case 1: {
+        const bool brix = methode == 1;
+        auto aflezing = [brix](const TOplossingswaarden& o) { return brix ? o.Brix : o.SG; };
+        for (int i = 0; i < 11; ++i) {
+            const TBrouwresultaat p = BerekenBrouwproces(r, c, g);
+            r.moutgewicht = brix ? r.moutgewicht * m.Bx / p.wort.Brix : (m.B - 1) * r.moutgewicht / (p.wort.SG - 1);
+        }
+        TBrouwconstanten P1 = c;
+        P1.vgb += 0.01;
+        // The slope at the window's vgb, the same in every pass.
+        const double helling
+            = (aflezing(BerekenBrouwproces(r, P1, g).bier) - aflezing(BerekenBrouwproces(r, c, g).bier)) / 0.01;
+        const double eind = brix ? m.Ex : m.E;
+        for (int i = 0; i < 11; ++i)
+            c.vgb = c.vgb + (1 / helling) * (eind - aflezing(BerekenBrouwproces(r, c, g).bier));
+        w.berichten << m1(r.moutgewicht, c.vgb);
+        break;
+    }
+    case 2: {
+        const Paar p = BepaalMoutVgb(r, c, g, m.E, m.Ex, 1000, 0.65, 0.01);
+        r.moutgewicht = p.u1;
+        c.vgb = p.u2;
+        w.berichten << m1(r.moutgewicht, c.vgb);
+        break;
+    }
+    case 3: {
+        const Paar me = BepaalMoutEiwitfactor(r, c, g, m.B, m.Bx, 1000, 0.05, 0.01);
+        r.moutgewicht = me.u1;
+        c.eiwitfactorwort = me.u2;
+        const Paar fv = BepaalFactorVgb(r, c, g, m.E, m.Ex, 1.0, 0.65, 0.01, sub);
+        (sub == 0 ? c.eiwitfactor_gisting : c.alcoholomzet) = fv.u1;
+        c.vgb = fv.u2;
+        w.berichten << m1(r.moutgewicht, c.vgb) + QStringLiteral("\reiwitfactorwort:") + getal(c.eiwitfactorwort)
+                + QStringLiteral("\r")
+                + (sub == 0 ? QStringLiteral("eiwitfactor_gisting:")
+                            : QStringLiteral("alcoholomzet voor de hoofdgisting:"))
+                + getal(fv.u1);
+        break;
+    }
+    case 4: {
+        const Paar me = BepaalMoutEiwitfactor(r, c, g, m.B, m.Bx, 1000, 0.03, 0.01);
+        r.moutgewicht = me.u1;
+        c.eiwitfactorwort = me.u2;
+        const TBrouwresultaat p = BerekenBrouwproces(r, c, g);
+        const double suiker = (p.extrasuiker1 + p.vgbmoutsuiker1 + p.ovgbmoutsuiker1) / p.volume_start_gisting;
+        const double eiwit = p.eiwit1 / p.volume_start_gisting;
+        w.berichten << QStringLiteral("de volgende hoeveelheden suiker en eiwit zijn berekend in de wort vlak voor "
+                                      "gisting\rsuiker: ")
+                + GetalNaarTekst(suiker, 2, 1) + QStringLiteral("g/l\reiwit:") + GetalNaarTekst(eiwit, 2, 2)
+                + QStringLiteral("g/l");
+        w.berichten << QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en "
+                                      "receptformulier \rmoutgewicht per 10L bier: ")
+                + getal(r.moutgewicht) + QStringLiteral("\reiwitfactorwort:") + getal(c.eiwitfactorwort);
+        break;
+    }
+    }
+    w.recept = r;
+    w.constanten = c;
+    return w;
+}
+
+} // namespace
+
+class EindSGTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zetApplicatie(*qApp); }
+
+    void beginstand()
+    {
+        Venster v;
+        auto* methode = v.pagina->findChild<RadioGroep*>("RadioGroup2");
+        QCOMPARE(methode->title(), QStringLiteral("Meetmethode"));
+        QCOMPARE(methode->itemIndex(), 0);
+        QStringList items;
+        for (int i = 0; i < methode->aantal(); ++i)
+            items << v.pagina->findChild<QRadioButton*>(QStringLiteral("RadioGroup2_%1").arg(i))->text();
+        QCOMPARE(items, (QStringList{"BeginSG-EindSG", "BeginBrix-Eindbrix", "EindSG ,EindBrix",
+                                     "EindSG ,EindBrix, BeginSG ,BeginBrix", "BeginSG-BeginBrix"}));
+        auto* sub = v.pagina->findChild<RadioGroep*>("subGroup1");
+        QCOMPARE(sub->title(), QStringLiteral("submethode eindSG-EindBrix-BeginSG-BeginGx"));
+        QCOMPARE(sub->itemIndex(), 0);
+        QCOMPARE(sub->aantal(), 2);
+        QCOMPARE(v.pagina->findChild<QRadioButton*>("subGroup1_1")->text(), QStringLiteral("via alcohol omzetfactor"));
+
+        QStringList groepen;
+        for (const QGroupBox* g : v.pagina->findChildren<QGroupBox*>())
+            groepen << g->title();
+        QVERIFY(groepen.contains("Gemeten waarden"));
+        QVERIFY(groepen.contains("Hydrometer aflezing"));
+        QVERIFY(groepen.contains("Refractometer aflezing"));
+        const QList<std::pair<const char*, const char*>> knoppen{
+            {"Button5", "Bereken gegevens"}, {"Button4", "brouwconstanten aanpassen"}, {"Button12", "Recept aanpasen"}};
+        for (const auto& [naam, tekst] : knoppen)
+            QCOMPARE(v.pagina->findChild<QPushButton*>(naam)->text(), QString::fromUtf8(tekst));
+
+        const QList<std::pair<const char*, const char*>> beginteksten{
+            {"beginSG1Edit", "1050"},   {"beginplato1Edit", "12.4"}, {"EindSG1Edit", "1010"},
+            {"Eindplato1Edit", "2.6"},  {"beginbrix1Edit", "12.8"},  {"beginzeiss1Edit", "65.44"},
+            {"beginri1Edit", "1.352"},  {"eindbrix1Edit", "6.9"},    {"eindzeiss1Edit", "40.97"},
+            {"eindri1Edit", "1.343"}};
+        for (const auto& [naam, tekst] : beginteksten)
+            QCOMPARE(v.tekst(naam), QString::fromUtf8(tekst));
+        // Start-up applied the first method: hydrometer editable, refractometer locked.
+        for (const QString& naam : wortSG + bierSG)
+            QVERIFY2(v.isInvoer(naam), qPrintable(naam));
+        for (const QString& naam : wortBrix + bierBrix)
+            QVERIFY2(v.isUitvoer(naam), qPrintable(naam));
+    }
+
+    void veldstanden_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<QStringList>("bewerkbaar");
+        QTest::newRow("BeginSG-EindSG") << 0 << wortSG + bierSG;
+        QTest::newRow("BeginBrix-Eindbrix") << 1 << wortBrix + bierBrix;
+        QTest::newRow("EindSG ,EindBrix") << 2 << bierSG + bierBrix;
+        QTest::newRow("alle vier") << 3 << wortSG + bierSG + wortBrix + bierBrix;
+        QTest::newRow("BeginSG-BeginBrix") << 4 << wortSG + wortBrix;
+    }
+    void veldstanden()
+    {
+        QFETCH(int, methode);
+        QFETCH(QStringList, bewerkbaar);
+        Venster v;
+        // Start from another method, so every field may have to change.
+        v.kiesMethode(methode == 3 ? 0 : 3);
+        v.veld("beginSG1Edit")->setText("1044");
+        v.kiesMethode(methode);
+        for (const QString& naam : wortSG + bierSG + wortBrix + bierBrix) {
+            if (bewerkbaar.contains(naam))
+                QVERIFY2(v.isInvoer(naam), qPrintable(naam));
+            else
+                QVERIFY2(v.isUitvoer(naam), qPrintable(naam));
+        }
+        // Switching neither clears nor recomputes a field.
+        QCOMPARE(v.tekst("beginSG1Edit"), QStringLiteral("1044"));
+        QCOMPARE(v.tekst("beginplato1Edit"), QStringLiteral("12.4"));
+        QCOMPARE(v.d.getoond.size(), 0);
+    }
+
+    void methoden_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<QStringList>("invoer"); // "field=text", typed before the click
+        QTest::newRow("BeginSG-EindSG, ja") << 0 << 0 << true << QStringList{};
+        QTest::newRow("BeginSG-EindSG, eigen eind-SG, nee") << 0 << 0 << false << QStringList{"EindSG1Edit=1012"};
+        QTest::newRow("BeginBrix-Eindbrix, ja") << 1 << 0 << true << QStringList{};
+        QTest::newRow("BeginBrix-Eindbrix, Zeiss getypt, nee") << 1 << 0 << false << QStringList{"eindzeiss1Edit=42"};
+        QTest::newRow("EindSG ,EindBrix, ja") << 2 << 0 << true << QStringList{};
+        QTest::newRow("EindSG ,EindBrix, nee") << 2 << 0 << false << QStringList{"eindbrix1Edit=7.1"};
+        QTest::newRow("alle vier via eiwitfactorgisting, ja") << 3 << 0 << true << QStringList{};
+        QTest::newRow("alle vier via eiwitfactorgisting, nee") << 3 << 0 << false << QStringList{};
+        QTest::newRow("alle vier via alcohol omzetfactor, ja") << 3 << 1 << true << QStringList{};
+        QTest::newRow("alle vier via alcohol omzetfactor, nee") << 3 << 1 << false << QStringList{};
+        QTest::newRow("BeginSG-BeginBrix, ja") << 4 << 0 << true << QStringList{};
+        QTest::newRow("BeginSG-BeginBrix, eigen wort-SG, nee") << 4 << 0 << false << QStringList{"beginSG1Edit=1055"};
+    }
+    void methoden()
+    {
+        QFETCH(int, methode);
+        QFETCH(int, sub);
+        QFETCH(bool, ja);
+        QFETCH(QStringList, invoer);
+        Venster v;
+        v.kiesMethode(methode);
+        if (methode == 3)
+            v.kiesSub(sub);
+        for (const QString& regel : invoer)
+            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        QCOMPARE(v.d.getoond.size(), 0);
+        // Only the SG and Brix fields count (a typed Zeiss through its Brix).
+        const Metingen m{LeesGetal(v.tekst("beginSG1Edit"), v.d) / 1000, LeesGetal(v.tekst("EindSG1Edit"), v.d) / 1000,
+                         LeesGetal(v.tekst("beginbrix1Edit"), v.d), LeesGetal(v.tekst("eindbrix1Edit"), v.d)};
+        const TRecept r0 = v.a.receptForm->recept;
+        const TBrouwconstanten c0 = v.a.brouwconstanten->constanten;
+        const double g = 1; // glycerolfactorgistingEdit "1"
+        const Verwachting w = verwacht(methode, sub, r0, c0, g, m);
+
+        v.d.antwoorden = {ja};
+        v.bereken();
+
+        QStringList verwachteSoorten;
+        for (int i = 0; i < w.berichten.size(); ++i)
+            verwachteSoorten << "informatie";
+        verwachteSoorten << "vraag";
+        QCOMPARE(soorten(v.d), verwachteSoorten);
+        QCOMPARE(v.d.teksten("informatie"), w.berichten);
+        QCOMPARE(v.d.teksten("vraag"), QStringList{vraagQ});
+
+        // The working records hold the fit, whatever the answer.
+        const Werkgegevens& werk = v.werk();
+        QVERIFY2(verschil(werk.recept, w.recept).isEmpty(), qPrintable(verschil(werk.recept, w.recept)));
+        QVERIFY2(verschil(werk.constanten, w.constanten).isEmpty(),
+                 qPrintable(verschil(werk.constanten, w.constanten)));
+        const TBrouwresultaat uit = BerekenBrouwproces(w.recept, w.constanten, g);
+        QVERIFY2(verschil(werk.resultaat, uit).isEmpty(), qPrintable(verschil(werk.resultaat, uit)));
+        QVERIFY(v.a.uitkomsten->isVisible());
+
+        // The fitted model reproduces the readings the method uses.
+        const bool sg[5][2] = {{true, true}, {false, false}, {false, true}, {true, true}, {true, false}};
+        const bool brix[5][2] = {{false, false}, {true, true}, {false, true}, {true, true}, {true, false}};
+        if (sg[methode][0])
+            QCOMPARE_LE(qAbs(uit.wort.SG - m.B), 1e-6);
+        if (sg[methode][1])
+            QCOMPARE_LE(qAbs(uit.bier.SG - m.E), 1e-6);
+        if (brix[methode][0])
+            QCOMPARE_LE(qAbs(uit.wort.Brix - m.Bx), 1e-4);
+        if (brix[methode][1])
+            QCOMPARE_LE(qAbs(uit.bier.Brix - m.Ex), 1e-4);
+
+        // The factor the four-reading method does not fit keeps the window's value.
+        if (methode == 3) {
+            if (sub == 0)
+                QCOMPARE_EQ(werk.constanten.alcoholomzet, c0.alcoholomzet);
+            else
+                QCOMPARE_EQ(werk.constanten.eiwitfactor_gisting, c0.eiwitfactor_gisting);
+        }
+
+        if (ja) {
+            // Written at 4:4 and read back into the windows' records.
+            QCOMPARE(v.receptTekst("extrhbEdit"), GetalNaarTekst(w.recept.moutgewicht, 4, 4));
+            QCOMPARE(v.constanteTekst("vgbEdit"), GetalNaarTekst(w.constanten.vgb, 4, 4));
+            QCOMPARE(v.constanteTekst("eiwitfactorwortEdit"), GetalNaarTekst(w.constanten.eiwitfactorwort, 4, 4));
+            QCOMPARE(v.constanteTekst("eiwitfactor_gistingEdit"),
+                     GetalNaarTekst(w.constanten.eiwitfactor_gisting, 4, 4));
+            QCOMPARE(v.constanteTekst("alcoholomzetEdit"), GetalNaarTekst(w.constanten.alcoholomzet, 4, 4));
+            QCOMPARE_EQ(v.a.receptForm->recept.moutgewicht, LeesGetal(v.receptTekst("extrhbEdit"), v.d));
+            QCOMPARE_EQ(v.a.brouwconstanten->constanten.vgb, LeesGetal(v.constanteTekst("vgbEdit"), v.d));
+            QCOMPARE_EQ(v.a.brouwconstanten->constanten.eiwitfactorwort,
+                        LeesGetal(v.constanteTekst("eiwitfactorwortEdit"), v.d));
+        } else {
+            QVERIFY2(verschil(v.a.receptForm->recept, r0).isEmpty(), qPrintable(verschil(v.a.receptForm->recept, r0)));
+            QVERIFY2(verschil(v.a.brouwconstanten->constanten, c0).isEmpty(),
+                     qPrintable(verschil(v.a.brouwconstanten->constanten, c0)));
+            QCOMPARE(v.receptTekst("extrhbEdit"), QStringLiteral("1500"));
+            QCOMPARE(v.constanteTekst("vgbEdit"), QStringLiteral("0.65"));
+            QCOMPARE(v.constanteTekst("eiwitfactorwortEdit"), QStringLiteral("0.05"));
+        }
+    }
+
+    void modelAflezingenLatenVensterwaardenStaan()
+    {
+        // Readings equal to what the windows' model gives: malt weight and vgb
+        // come back at the windows' values, to rounding.
+        Venster v;
+        const TBrouwresultaat p = BerekenBrouwproces(v.a.receptForm->recept, v.a.brouwconstanten->constanten, 1);
+        v.typ("beginSG1Edit", GetalNaarTekst(p.wort.SG * 1000, 1, 12));
+        v.typ("EindSG1Edit", GetalNaarTekst(p.bier.SG * 1000, 1, 12));
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE_LE(qAbs(v.werk().recept.moutgewicht - 1500), 1e-6);
+        QCOMPARE_LE(qAbs(v.werk().constanten.vgb - 0.65), 1e-9);
+        QCOMPARE(v.d.teksten("informatie"), QStringList{m1(1500, 0.65)});
+    }
+
+    void tweedeKlikBeginsBijAangenomenWaarden()
+    {
+        Venster v;
+        v.kiesMethode(2);
+        v.d.antwoorden = {true, false};
+        v.bereken();
+        const TRecept aangenomen = v.a.receptForm->recept;
+        const TBrouwconstanten aangenomenC = v.a.brouwconstanten->constanten;
+        QCOMPARE_EQ(aangenomen.moutgewicht, LeesGetal(GetalNaarTekst(v.werk().recept.moutgewicht, 4, 4), v.d));
+        // The next click copies the accepted records again before it fits.
+        v.kiesMethode(0);
+        v.bereken();
+        const Metingen m{1.05, 1.01, 12.8, 6.9};
+        const Verwachting w = verwacht(0, 0, aangenomen, aangenomenC, 1, m);
+        QVERIFY2(verschil(v.werk().recept, w.recept).isEmpty(), qPrintable(verschil(v.werk().recept, w.recept)));
+        QVERIFY2(verschil(v.werk().constanten, w.constanten).isEmpty(),
+                 qPrintable(verschil(v.werk().constanten, w.constanten)));
+    }
+
+    void glycerolEenmaalGelezen_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<QStringList>("invoer");
+        QTest::addColumn<QStringList>("waarschuwingen"); // the texts warned about, in order
+        // One warning for the 110 runs of the fit and the final run.
+        QTest::newRow("EindSG ,EindBrix") << 2 << QStringList{} << QStringList{"x"};
+        QTest::newRow("BeginSG-EindSG") << 0 << QStringList{} << QStringList{"x"};
+        // Read at the first fit, after the wort readings and before the beer readings.
+        QTest::newRow("alle vier, ongeldige eind-SG") << 3 << QStringList{"EindSG1Edit=abc"}
+                                                     << QStringList{"x", "abc"};
+    }
+    void glycerolEenmaalGelezen()
+    {
+        QFETCH(int, methode);
+        QFETCH(QStringList, invoer);
+        QFETCH(QStringList, waarschuwingen);
+        Venster v;
+        v.kiesMethode(methode);
+        for (const QString& regel : invoer)
+            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        v.zetGlycerol("x");
+        v.d.wis();
+        v.d.antwoorden = {false};
+        v.bereken();
+        QStringList verwacht;
+        for (const QString& t : waarschuwingen)
+            verwacht << ongeldigeInvoerMelding(t);
+        QCOMPARE(v.d.teksten("waarschuwing"), verwacht);
+        for (int i = 0; i < waarschuwingen.size(); ++i)
+            QCOMPARE(v.d.getoond[i].soort, QStringLiteral("waarschuwing"));
+    }
+
+    void glycerolfactorUitHetVeld()
+    {
+        // The value of the page field, not the constants window's glycerolfactor.
+        Venster v;
+        v.kiesMethode(2);
+        v.zetGlycerol("1.5");
+        v.d.antwoorden = {false};
+        v.bereken();
+        const Metingen m{1.05, 1.01, 12.8, 6.9};
+        const Verwachting w = verwacht(2, 0, v.a.receptForm->recept, v.a.brouwconstanten->constanten, 1.5, m);
+        QCOMPARE_EQ(v.werk().recept.moutgewicht, w.recept.moutgewicht);
+        QCOMPARE_EQ(v.werk().constanten.vgb, w.constanten.vgb);
+    }
+
+    void gecalibreerdeMetingen()
+    {
+        Venster v;
+        v.kiesMethode(2);
+        v.werk().Calibratielijnen[schaalSG] = TCalibratielijn{1, 0.002};
+        v.werk().Calibratielijnen[schaalBrix] = TCalibratielijn{1.1, -0.5};
+        v.d.antwoorden = {false};
+        v.bereken();
+        const Metingen m{0, 1.01 + 0.002, 0, 1.1 * 6.9 + -0.5};
+        const Verwachting w = verwacht(2, 0, v.a.receptForm->recept, v.a.brouwconstanten->constanten, 1, m);
+        QCOMPARE_EQ(v.werk().recept.moutgewicht, w.recept.moutgewicht);
+        QCOMPARE_EQ(v.werk().constanten.vgb, w.constanten.vgb);
+    }
+
+    void fout_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<QStringList>("invoer");
+        QTest::addColumn<QString>("melding");
+        // The first pass scales the malt weight to 0; the second then divides
+        // 0 by the wort SG less 1, which is 0 without malt.
+        QTest::newRow("wort SG 1000, BeginSG-EindSG")
+            << 0 << QStringList{"beginSG1Edit=1000"} << "Invalid floating point operation.";
+        // Likewise through the wort Brix.
+        QTest::newRow("wort Brix 0, BeginBrix-Eindbrix")
+            << 1 << QStringList{"beginbrix1Edit=0"} << "Invalid floating point operation.";
+    }
+    void fout()
+    {
+        QFETCH(int, methode);
+        QFETCH(QStringList, invoer);
+        QFETCH(QString, melding);
+        Venster v;
+        v.kiesMethode(methode);
+        for (const QString& regel : invoer)
+            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        const TRecept r0 = v.a.receptForm->recept;
+        const TBrouwconstanten c0 = v.a.brouwconstanten->constanten;
+        v.d.wis();
+        v.bereken();
+        QCOMPARE(soorten(v.d), QStringList{"fout"});
+        QCOMPARE(v.d.getoond[0].tekst, melding);
+        QVERIFY(!v.a.uitkomsten->isVisible());
+        QVERIFY2(verschil(v.a.receptForm->recept, r0).isEmpty(), "recipe window changed");
+        QVERIFY2(verschil(v.a.brouwconstanten->constanten, c0).isEmpty(), "constants window changed");
+        // What the method stored before the fault stays: the windows' constants
+        // and the malt weight of the first pass.
+        QVERIFY2(verschil(v.werk().constanten, c0).isEmpty(), qPrintable(verschil(v.werk().constanten, c0)));
+        QCOMPARE_EQ(v.werk().recept.moutgewicht, 0.0);
+
+        // The page stays usable: back to the default reading, the same method works.
+        v.d.wis();
+        v.typ(invoer[0].section('=', 0, 0), methode == 0 ? "1050" : "12.8");
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(soorten(v.d), (QStringList{"informatie", "vraag"}));
+    }
+
+    void knoppenTonenVensters()
+    {
+        Venster v;
+        QTest::mouseClick(v.pagina->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+        QVERIFY(v.a.brouwconstanten->isVisible());
+        QTest::mouseClick(v.pagina->findChild<QPushButton*>("Button12"), Qt::LeftButton);
+        QVERIFY(v.a.receptForm->isVisible());
+    }
+};
+
+QTEST_MAIN(EindSGTest)
+#include "eindsg_test.moc"

@@ -1,0 +1,395 @@
+// The recipe, brewing-constants and malt-specification windows: their records,
+// the transfer to the main window's inputs, and the malt analysis.
+
+#include "applicatie.h"
+#include "brouwconstform.h"
+#include "getallen.h"
+#include "losseberekeningen2pagina.h"
+#include "mainunit.h"
+#include "moutspecform.h"
+#include "oplossing.h"
+#include "receptUnit.h"
+#include "testdialogen.h"
+#include "uitkomstenpagina.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+using Constanten = std::array<double, 19>;
+Constanten alsRij(const TBrouwconstanten& c) { return std::bit_cast<Constanten>(c); }
+
+// The nineteen edits of the constants window in record order.
+const QStringList constantenVelden{
+    "extrhbEdit", "msrendEdit", "vgbEdit", "dextrrendEdit", "eiwitfactorwortEdit", "eiwitfactorwortkokenEdit",
+    "vgrendEdit", "eiwitfactor_gistingEdit", "glycerolfactorEdit", "eiwitfactor_bottelEdit", "bvrend1Edit",
+    "alcoholomzetEdit", "co2omzetEdit", "bvrend2Edit", "Krimp_verdampEdit", "alcoholomzet_bottelenEdit",
+    "eiwitfactor_uitkokenEdit", "alcoholrestEdit", "vervlogenEdit"};
+
+void typ(QLineEdit* veld, const QString& tekst)
+{
+    veld->setFocus();
+    veld->selectAll();
+    QTest::keyClicks(veld, tekst);
+    QTest::keyClick(veld, Qt::Key_Tab);
+}
+
+QLineEdit* veldIn(QWidget* venster, const QString& naam) { return venster->findChild<QLineEdit*>(naam); }
+
+// The text of a main-window field, or a marker that makes the comparison fail
+// readably while the page that holds it is not built yet.
+QString hoofdtekst(Applicatie& a, const char* naam)
+{
+    auto* v = veldIn(a.Form1.get(), QString::fromUtf8(naam));
+    return v ? v->text() : QStringLiteral("<geen veld %1>").arg(QString::fromUtf8(naam));
+}
+
+void klik(QWidget* venster, const char* knop)
+{
+    auto* k = venster->findChild<QPushButton*>(QString::fromUtf8(knop));
+    QVERIFY2(k, knop);
+    QTest::mouseClick(k, Qt::LeftButton);
+}
+
+} // namespace
+
+class VenstersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zetApplicatie(*qApp); }
+
+    void standaardwaardenInDeRecords()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        const TRecept& r = a.receptForm->recept;
+        // The window defaults; totaalvolume has no edit and is always 10.
+        QCOMPARE_EQ(r.moutgewicht, 1500.0);
+        QCOMPARE_EQ(r.totaalvolume, 10.0);
+        QCOMPARE_EQ(r.extrasuiker, 0.0);
+        QCOMPARE_EQ(r.bottelsuiker, 75.0);
+        QCOMPARE_EQ(r.bottelwater, 0.0);
+        QCOMPARE_EQ(r.tempeindgisting, 20.0);
+        QCOMPARE_EQ(r.druk, 0.0);
+
+        // First defaults of the constants table: the window's own, not the main window's.
+        const Constanten verwacht{0.75, 0.9, 0.65, 0.97, 0.05, 0.7,  0.97,  0.9, 1,     1,
+                                  0.98, 0.484, 0.4629, 0.95, 0.999, 0.484, 0.8, 0.002, 0.004};
+        const Constanten c = alsRij(a.brouwconstanten->constanten);
+        for (int i = 0; i < 19; ++i)
+            QCOMPARE_EQ(c[i], verwacht[i]);
+        QCOMPARE(veldIn(a.brouwconstanten.get(), "alcoholrestEdit")->toolTip(),
+                 QStringLiteral("gram achtergebleven alcohol na destileren per g bier "));
+        QCOMPARE(veldIn(a.brouwconstanten.get(), "vervlogenEdit")->toolTip(),
+                 QStringLiteral("gram vervlogen alcohol uit destilaat per g bier "));
+
+        QCOMPARE(veldIn(a.Form3.get(), "MCEdit")->text(), QStringLiteral("3"));
+        QCOMPARE(veldIn(a.Form3.get(), "DBCGEdit")->text(), QStringLiteral("80"));
+        QCOMPARE(veldIn(a.Form3.get(), "SPEdit")->text(), QStringLiteral("5"));
+        QCOMPARE(d.getoond.size(), 0);
+    }
+
+    // Every hiding reads the edits, by the button or by the close box; only a
+    // showing by the transfer button changes the main window.
+    void verbergenLeestAlleenHetVenster_data()
+    {
+        QTest::addColumn<bool>("sluitknop");
+        QTest::newRow("verwerk data") << false;
+        QTest::newRow("sluitknop") << true;
+    }
+    void verbergenLeestAlleenHetVenster()
+    {
+        QFETCH(bool, sluitknop);
+        TestDialogen d;
+        Applicatie a(d);
+        a.Form1->show();
+        auto* pagina = a.Form1->findChild<LosseBerekeningen2Pagina*>();
+        QVERIFY(pagina);
+        a.Form1->PageControl1->setCurrentWidget(pagina);
+        const QString moutVoor = hoofdtekst(a, "moutedit");
+        const QString vgbVoor = hoofdtekst(a, "vgbEdit");
+
+        klik(pagina, "Button11");
+        QVERIFY(QTest::qWaitForWindowExposed(a.receptForm.get()));
+        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
+        typ(veldIn(a.receptForm.get(), "lagerdrukEdit"), "0.5");
+        if (sluitknop)
+            a.receptForm->close();
+        else
+            klik(a.receptForm.get(), "Button1");
+        QVERIFY(!a.receptForm->isVisible());
+        QCOMPARE_EQ(a.receptForm->recept.moutgewicht, 2000.0);
+        QCOMPARE_EQ(a.receptForm->recept.druk, 0.5);
+        QCOMPARE_EQ(a.receptForm->recept.totaalvolume, 10.0);
+
+        klik(pagina, "Button16");
+        QVERIFY(QTest::qWaitForWindowExposed(a.brouwconstanten.get()));
+        typ(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
+        if (sluitknop)
+            a.brouwconstanten->close();
+        else
+            klik(a.brouwconstanten.get(), "Button1");
+        QVERIFY(!a.brouwconstanten->isVisible());
+        QCOMPARE_EQ(a.brouwconstanten->constanten.vgb, 0.7);
+
+        QCOMPARE(hoofdtekst(a, "moutedit"), moutVoor);
+        QCOMPARE(hoofdtekst(a, "vgbEdit"), vgbVoor);
+        QCOMPARE_EQ(a.Form1->omgeving().werk.recept.moutgewicht, 0.0);
+        QCOMPARE_EQ(a.Form1->omgeving().werk.constanten.vgb, 0.0);
+        QCOMPARE(d.getoond.size(), 0);
+    }
+
+    // "recept/brouwconst -> inputs": each window transfers once, when it is hidden.
+    // Needs ReceptNaarInvoer and BrouwconstantenNaarInvoer of the main window.
+    void overdrachtNaarInvoer()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        a.Form1->show();
+        auto* pagina = a.Form1->findChild<UitkomstenPagina*>();
+        QVERIFY(pagina);
+        a.Form1->PageControl1->setCurrentWidget(pagina);
+        auto* knop = pagina->findChild<QPushButton*>("recept_brouwconstButton");
+        QCOMPARE(knop->text(), QStringLiteral("recept/brouwconst -> inputs"));
+        QCOMPARE(knop->toolTip(), QStringLiteral("invullen via recept formulier /brouwconstanten formulier "));
+
+        QTest::mouseClick(knop, Qt::LeftButton);
+        QVERIFY(a.receptForm->isVisible());
+        QVERIFY(a.brouwconstanten->isVisible());
+        QCOMPARE(a.receptForm->aanroeper, QStringLiteral("recept_brouwconstButtonClick"));
+        QCOMPARE(a.brouwconstanten->aanroeper, QStringLiteral("recept_brouwconstButtonClick"));
+
+        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
+        klik(a.receptForm.get(), "Button1");
+        QVERIFY(a.receptForm->aanroeper.isEmpty());
+        QCOMPARE_EQ(a.Form1->omgeving().werk.recept.moutgewicht, 2000.0);
+        // Width 2, 2 decimals; druk 0 bar over is 1000 mbar absolute.
+        const QList<std::pair<const char*, const char*>> recept{
+            {"moutedit", "2000.00"},       {"extrasuikerEdit", "0.00"},      {"totaalvolumeEdit", "10.00"},
+            {"bottelsuikerEdit", "75.00"}, {"bottelwaterEdit", "0.00"},      {"tempeindgisting1Edit", "20.00"},
+            {"drukEdit", "1000.00"}};
+        for (const auto& [naam, tekst] : recept)
+            QCOMPARE(hoofdtekst(a, naam), QString::fromUtf8(tekst));
+
+        typ(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
+        a.brouwconstanten->close();
+        QVERIFY(a.brouwconstanten->aanroeper.isEmpty());
+        QCOMPARE_EQ(a.Form1->omgeving().werk.constanten.vgb, 0.7);
+        // The window's defaults at width 2, 4 decimals, in record order.
+        const QList<std::pair<const char*, const char*>> constanten{
+            {"extrahbedit", "0.7500"},
+            {"M_S_Edit", "0.9000"},
+            {"vgbEdit", "0.7000"},
+            {"dextrineedit", "0.9700"},
+            {"eiwitfactoredit", "0.0500"},
+            {"eiwitfactorwortkokenedit", "0.7000"},
+            {"vgrendEdit", "0.9700"},
+            {"eiwitfactorgistingEdit", "0.9000"},
+            {"glycerolfactorgistingEdit", "1.0000"},
+            {"eiwitfactor_bottelEdit", "1.0000"},
+            {"bv1Edit", "0.9800"},
+            {"alcomzetEdit", "0.4840"},
+            {"co2Editomzet", "0.4629"},
+            {"bvrend2Edit", "0.9500"},
+            {"krimp_verdampEdit", "0.9990"},
+            {"alcomzetbottelEdit", "0.4840"},
+            {"eiwitfactoruitkokenEdit", "0.8000"},
+            {"alcoholrestEdit", "0.0020"},
+            {"alcoholvervlogenEdit", "0.0040"}};
+        for (const auto& [naam, tekst] : constanten)
+            QCOMPARE(hoofdtekst(a, naam), QString::fromUtf8(tekst));
+
+        // A later showing by "recept invoeren" transfers nothing.
+        auto* pagina2 = a.Form1->findChild<LosseBerekeningen2Pagina*>();
+        klik(pagina2, "Button11");
+        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "3000");
+        klik(a.receptForm.get(), "Button1");
+        QCOMPARE(hoofdtekst(a, "moutedit"), QStringLiteral("2000.00"));
+        QCOMPARE_EQ(a.receptForm->recept.moutgewicht, 3000.0);
+        QCOMPARE(d.getoond.size(), 0);
+    }
+
+    // A pressure whose mbar text overflows: the transfer ends at drukEdit with one
+    // error box, by the button as by the close box; the window is hidden all the same.
+    void overdrachtMetFout_data()
+    {
+        QTest::addColumn<bool>("sluitknop");
+        QTest::newRow("verwerk data") << false;
+        QTest::newRow("sluitknop") << true;
+    }
+    void overdrachtMetFout()
+    {
+        QFETCH(bool, sluitknop);
+        TestDialogen d;
+        Applicatie a(d);
+        a.Form1->show();
+        auto* pagina = a.Form1->findChild<UitkomstenPagina*>();
+        QVERIFY(pagina);
+        a.Form1->PageControl1->setCurrentWidget(pagina);
+        pagina->recept_brouwconstButtonClick();
+        QVERIFY(QTest::qWaitForWindowExposed(a.receptForm.get()));
+        const QString drukVoor = hoofdtekst(a, "drukEdit");
+        typ(veldIn(a.receptForm.get(), "lagerdrukEdit"), "1e306"); // (1e306 + 1) × 1000 overflows
+        if (sluitknop)
+            a.receptForm->close();
+        else
+            klik(a.receptForm.get(), "Button1");
+        QCOMPARE(d.teksten("fout"), QStringList{"Floating point overflow."});
+        QVERIFY(!a.receptForm->isVisible());
+        QVERIFY(a.receptForm->aanroeper.isEmpty());
+        QCOMPARE_EQ(a.Form1->omgeving().werk.recept.druk, 1e306);
+        QCOMPARE(hoofdtekst(a, "moutedit"), QStringLiteral("1500.00"));
+        QCOMPARE(hoofdtekst(a, "drukEdit"), drukVoor);
+        QVERIFY(a.brouwconstanten->isVisible());
+        a.brouwconstanten->close();
+        QCOMPARE(d.aantal("fout"), 1);
+    }
+
+    void vulReceptRecordIsVelden()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        TreceptForm& w = *a.receptForm;
+        w.VulRecept(TRecept{1234.56789, 5, 12.34564, 0.00005, 3, 99, 7});
+        // Width 4, 4 decimals, halves away from zero; temperature and pressure stay.
+        const QList<std::pair<const char*, const char*>> teksten{{"extrhbEdit", "1234.5679"},
+                                                                  {"extraSEdit", "12.3456"},
+                                                                  {"bottelSEdit", "0.0001"},
+                                                                  {"bottelwaterEdit", "3.0000"},
+                                                                  {"lagertempEdit", "20"},
+                                                                  {"lagerdrukEdit", "0"}};
+        for (const auto& [naam, tekst] : teksten)
+            QCOMPARE(veldIn(&w, naam)->text(), QString::fromUtf8(tekst));
+        // The record holds what the fields show, not the values handed in.
+        QCOMPARE_EQ(w.recept.moutgewicht, 1234.5679);
+        QCOMPARE_EQ(w.recept.totaalvolume, 10.0);
+        QCOMPARE_EQ(w.recept.extrasuiker, 12.3456);
+        QCOMPARE_EQ(w.recept.bottelsuiker, 0.0001);
+        QCOMPARE_EQ(w.recept.bottelwater, 3.0);
+        QCOMPARE_EQ(w.recept.tempeindgisting, 20.0);
+        QCOMPARE_EQ(w.recept.druk, 0.0);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(d.getoond.size(), 0);
+    }
+
+    void vulBrouwconstantenRecordIsVelden()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        TBierparameterForm& w = *a.brouwconstanten;
+        Constanten waarden{};
+        for (int i = 0; i < 19; ++i)
+            waarden[i] = (i + 1) + 0.123456; // field i shows "<i+1>.1235"
+        w.VulBrouwconstanten(std::bit_cast<TBrouwconstanten>(waarden));
+        const Constanten record = alsRij(w.constanten);
+        for (int i = 0; i < 19; ++i) {
+            const QString tekst = veldIn(&w, constantenVelden[i])->text();
+            QCOMPARE(tekst, QStringLiteral("%1.1235").arg(i + 1));
+            QCOMPARE_EQ(record[i], LeesGetal(tekst, d));
+        }
+        QCOMPARE(d.getoond.size(), 0);
+    }
+
+    // The two values the window hands to the main window, and what the main
+    // window shows of them (extrahbedit 2:3, eiwitfactoredit 2:4).
+    void moutspec_data()
+    {
+        QTest::addColumn<QString>("MC");
+        QTest::addColumn<QString>("DBCG");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("fout");
+        QTest::addColumn<bool>("zichtbaar");
+        QTest::addColumn<double>("suiker");
+        QTest::addColumn<double>("eiwit");
+        // Protein: (1 − 3/100) × 100 g dry malt × 5 % = 4.85 g per 100 g malt.
+        // Sugar: NaN marks the default analysis, checked by its Plato below.
+        QTest::newRow("standaard analyse") << "3" << "80" << true << "" << false << qQNaN() << 0.0485;
+        QTest::newRow("sluitknop voor OK") << "3" << "80" << false << "" << false << 0.0 << 0.0;
+        // No extract: the sugar fit lands on 0 without a zero Plato (protein remains).
+        QTest::newRow("DBCG 0") << "3" << "0" << true << "" << false << 0.0 << 0.0485;
+        // No dry malt: the second pass divides 0 by the Plato of water, 0.
+        QTest::newRow("MC 100") << "100" << "80" << true << "Invalid floating point operation." << true << 0.0
+                                << 0.0;
+    }
+    void moutspec()
+    {
+        QFETCH(QString, MC);
+        QFETCH(QString, DBCG);
+        QFETCH(bool, ok);
+        QFETCH(QString, fout);
+        QFETCH(bool, zichtbaar);
+        QFETCH(double, suiker);
+        QFETCH(double, eiwit);
+        TestDialogen d;
+        Applicatie a(d);
+        a.Form1->show();
+        TForm3& w = *a.Form3;
+        QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typ(veldIn(&w, "MCEdit"), MC);
+        typ(veldIn(&w, "DBCGEdit"), DBCG);
+        if (ok)
+            klik(&w, "Button1");
+        else
+            w.close();
+
+        QCOMPARE(w.isVisible(), zichtbaar);
+        QCOMPARE(d.teksten("fout"), fout.isEmpty() ? QStringList{} : QStringList{fout});
+        if (zichtbaar) {
+            // The fault left the transfer values as they were: zero. The close box hands them over.
+            QCOMPARE(overdracht.size(), 0);
+            w.close();
+        }
+        QCOMPARE(overdracht.size(), 1);
+        const double s = overdracht.at(0).at(0).toDouble();
+        const double e = overdracht.at(0).at(1).toDouble();
+        if (std::isnan(suiker)) {
+            // 6 passes bring the sugar to the Plato of 77.6 g extract as pure sugar.
+            const double Pref = BerekenOplossing(1000, 77.6, 0, 0, 0).Plato;
+            const double P = BerekenOplossing(1000, s * 100, 4.85, 0, 0).Plato;
+            QCOMPARE_LE(std::abs(P - Pref), 1e-6);
+            QVERIFY2(s > 0.7 && s < 0.776, qPrintable(QString::number(s))); // protein takes the place of sugar
+            suiker = s;
+        }
+        QCOMPARE_LE(std::abs(s - suiker), 1e-12);
+        QCOMPARE_LE(std::abs(e - eiwit), 1e-12);
+        QCOMPARE(hoofdtekst(a, "extrahbedit"), GetalNaarTekst(suiker, 2, 3));
+        QCOMPARE(hoofdtekst(a, "eiwitfactoredit"), GetalNaarTekst(eiwit, 2, 4));
+    }
+
+    // A fault after an earlier OK keeps that OK's values; every close hands them over again.
+    void moutspecFoutHoudtVorigeWaarden()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        a.Form1->show();
+        TForm3& w = *a.Form3;
+        QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        klik(&w, "Button1");
+        QCOMPARE(overdracht.size(), 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typ(veldIn(&w, "MCEdit"), "100");
+        klik(&w, "Button1");
+        QCOMPARE(d.teksten("fout"), QStringList{"Invalid floating point operation."});
+        QVERIFY(w.isVisible());
+        w.close();
+        QCOMPARE(overdracht.size(), 2);
+        QCOMPARE(overdracht.at(1), overdracht.at(0));
+    }
+};
+
+QTEST_MAIN(VenstersTest)
+#include "vensters_test.moc"
