@@ -1,7 +1,7 @@
 #pragma once
 // The program's six windows, created in their fixed order: the main window
 // first (its creation handler runs before any other window exists), then the
-// information, brewing-constants, results, recipe and malt-specification windows.
+// information, brewing-constants, results, recipe and malt-analysis windows.
 
 #include <memory>
 

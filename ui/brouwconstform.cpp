@@ -3,11 +3,8 @@
 #include "handler.h"
 
 #include <QGroupBox>
-#include <QHideEvent>
-#include <QPushButton>
 
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -45,14 +42,10 @@ constexpr ConstanteRij constanteRijen[] = {
 };
 static_assert(std::size(constanteRijen) == sizeof(TBrouwconstanten) / sizeof(double));
 
-constexpr const char* transferAanroeper = "recept_brouwconstButtonClick";
-
 } // namespace
 
 TBierparameterForm::TBierparameterForm(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder, Qt::Window)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : Invoervenster(omgeving, ouder)
 {
     setObjectName(QStringLiteral("brouwconstanten"));
     setWindowTitle(QStringLiteral("brouwconstanten"));
@@ -70,10 +63,7 @@ TBierparameterForm::TBierparameterForm(Omgeving& omgeving, QWidget* ouder)
         y += 25;
     }
 
-    Button1 = new QPushButton(QStringLiteral("verwerk data"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(332 - 110, 520, 110, 25);
-    connect(Button1, &QPushButton::clicked, this, &TBierparameterForm::Button1Click);
+    maakButton1(332 - 110, 520);
 
     FormCreate();
 }
@@ -89,29 +79,10 @@ void TBierparameterForm::FormCreate()
     voerUit(dialogen(), [this] { Button1Click(); });
 }
 
-void TBierparameterForm::Button1Click()
+void TBierparameterForm::draagOver(Werkgegevens& werk)
 {
-    voerUit(dialogen(), [this] {
-        leesVelden();
-        hide();
-        if (verbergFout_)
-            std::rethrow_exception(std::exchange(verbergFout_, nullptr));
-    });
-}
-
-void TBierparameterForm::FormHide()
-{
-    voerUit(dialogen(), [this] {
-        leesVelden();
-        // Cleared before the transfer so that one showing transfers at most once,
-        // even when writing the main window's fields faults.
-        const bool overdragen = aanroeper == QLatin1String(transferAanroeper);
-        aanroeper.clear();
-        if (overdragen) {
-            omgeving_.werk.constanten = constanten;
-            emit naarInvoer(constanten);
-        }
-    });
+    werk.constanten = constanten;
+    emit naarInvoer(constanten);
 }
 
 void TBierparameterForm::VulBrouwconstanten(const TBrouwconstanten& c)
@@ -119,19 +90,4 @@ void TBierparameterForm::VulBrouwconstanten(const TBrouwconstanten& c)
     for (const auto& rij : constanteRijen)
         schrijf(rij.naam, c.*rij.veld, 4, 4);
     leesVelden();
-}
-
-void TBierparameterForm::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // A minimised window is hidden by the window system, not by the user's hiding.
-    if (event->spontaneous())
-        return;
-    // Inside a handler a fault must not cross Qt's event dispatch: it is kept
-    // and raised again by Button1Click once hide() has returned.
-    try {
-        FormHide();
-    } catch (...) {
-        verbergFout_ = std::current_exception();
-    }
 }

@@ -11,7 +11,7 @@ public:
     BrouwenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
 public slots:
-    // "via moutspec": shows the malt-specification window.
+    // "via moutspec": shows the malt-analysis window.
     void Button18Click();
 
 protected:

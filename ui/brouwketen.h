@@ -1,6 +1,6 @@
 #pragma once
 // The main calculation "Bereken" over the four brewing-chain pages, and the
-// transfers from the recipe, brewing-constants and malt-specification windows
+// transfers from the recipe, brewing-constants and malt-analysis windows
 // into the page fields.
 
 #include "omgeving.h"
@@ -18,7 +18,7 @@ public:
 
     void ReceptNaarInvoer(const TRecept& recept);
     void BrouwconstantenNaarInvoer(const TBrouwconstanten& constanten);
-    // What the malt-specification window writes when it closes.
+    // What the malt-analysis window writes when it closes.
     void moutspecNaarInvoer(double suikerPerGramMout, double eiwitPerGramMout);
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The malt-specification window "Moutspec": extractable sugar and wort protein
+// The malt-analysis window "Moutspec": extractable sugar and wort protein
 // per gram of malt from a malt analysis.
 
 #include "omgeving.h"

@@ -1,12 +1,6 @@
 #include "receptUnit.h"
 
-#include "handler.h"
-
 #include <QGroupBox>
-#include <QHideEvent>
-#include <QPushButton>
-
-#include <utility>
 
 namespace {
 
@@ -27,14 +21,10 @@ constexpr ReceptRij receptRijen[] = {
     {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", "0", &TRecept::druk},
 };
 
-constexpr const char* transferAanroeper = "recept_brouwconstButtonClick";
-
 } // namespace
 
 TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder, Qt::Window)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : Invoervenster(omgeving, ouder)
 {
     setObjectName(QStringLiteral("receptForm"));
     setWindowTitle(QStringLiteral("receptForm"));
@@ -51,10 +41,7 @@ TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
     }
     maakLabel(this, QStringLiteral("[1] per 10L wort na koken"), 16, 214);
 
-    Button1 = new QPushButton(QStringLiteral("verwerk data"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(444 - 110, 226, 110, 25);
-    connect(Button1, &QPushButton::clicked, this, &TreceptForm::Button1Click);
+    maakButton1(444 - 110, 226);
 
     // The creation handler: the record starts as the defaults of the edits.
     Button1Click();
@@ -67,29 +54,10 @@ void TreceptForm::leesVelden()
     recept.totaalvolume = 10;
 }
 
-void TreceptForm::Button1Click()
+void TreceptForm::draagOver(Werkgegevens& werk)
 {
-    voerUit(dialogen(), [this] {
-        leesVelden();
-        hide();
-        if (verbergFout_)
-            std::rethrow_exception(std::exchange(verbergFout_, nullptr));
-    });
-}
-
-void TreceptForm::FormHide()
-{
-    voerUit(dialogen(), [this] {
-        leesVelden();
-        // Cleared before the transfer so that one showing transfers at most once,
-        // even when writing the main window's fields faults.
-        const bool overdragen = aanroeper == QLatin1String(transferAanroeper);
-        aanroeper.clear();
-        if (overdragen) {
-            omgeving_.werk.recept = recept;
-            emit naarInvoer(recept);
-        }
-    });
+    werk.recept = recept;
+    emit naarInvoer(recept);
 }
 
 void TreceptForm::VulRecept(const TRecept& r)
@@ -99,19 +67,4 @@ void TreceptForm::VulRecept(const TRecept& r)
     schrijf("bottelSEdit", r.bottelsuiker, 4, 4);
     schrijf("bottelwaterEdit", r.bottelwater, 4, 4);
     leesVelden();
-}
-
-void TreceptForm::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // A minimised window is hidden by the window system, not by the user's hiding.
-    if (event->spontaneous())
-        return;
-    // Inside a handler a fault must not cross Qt's event dispatch: it is kept
-    // and raised again by Button1Click once hide() has returned.
-    try {
-        FormHide();
-    } catch (...) {
-        verbergFout_ = std::current_exception();
-    }
 }
