@@ -7,6 +7,7 @@
 
 #include "brouwproces.h"
 #include "fitten.h"
+#include "standaardinvoer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,47 +15,11 @@
 
 namespace {
 
-TRecept recept()
-{
-    TRecept r;
-    r.moutgewicht = 1500;
-    r.totaalvolume = 10;
-    r.bottelsuiker = 75;
-    r.tempeindgisting = 20;
-    r.druk = 1013.0 / 1000 - 1;
-    return r;
-}
-
-TBrouwconstanten constanten()
-{
-    TBrouwconstanten c;
-    c.extraheerbaar = 0.75;
-    c.msrend = 0.9;
-    c.vgb = 0.65;
-    c.dextrrend = 0.97;
-    c.eiwitfactorwort = 0.05;
-    c.eiwitfactorwortkoken = 0.7;
-    c.vgrend = 0.97;
-    c.eiwitfactor_gisting = 0.9;
-    c.glycerolfactor = 1;
-    c.eiwitfactor_bottel = 1;
-    c.bvrend1 = 0.98;
-    c.alcoholomzet = 0.484;
-    c.co2omzet = 0.4629;
-    c.bvrend2 = 0.95;
-    c.krimp_verdamp = 0.999;
-    c.alcoholomzet_bottelen = 0.484;
-    c.eiwitfactor_uitkoken = 0.95;
-    c.alcoholrest = 0.002;
-    c.vervlogen = 0.002;
-    return c;
-}
-
 // Readings of a brew that the fits have to find from their usual start values.
 TBrouwresultaat meting()
 {
-    TRecept r = recept();
-    TBrouwconstanten c = constanten();
+    TRecept r = standaardRecept();
+    TBrouwconstanten c = standaardConstanten();
     r.moutgewicht = 1400;
     c.vgb = 0.7;
     c.eiwitfactorwort = 0.045;
@@ -62,27 +27,24 @@ TBrouwresultaat meting()
     return BerekenBrouwproces(r, c, 1);
 }
 
-const TRecept standaardRecept = recept();
-const TBrouwconstanten standaardConstanten = constanten();
-const TBrouwresultaat standaardMeting = meting();
+const TRecept recept = standaardRecept();
+const TBrouwconstanten constanten = standaardConstanten();
+const TBrouwresultaat gemeten = meting();
 
 Paar moutVgb()
 {
-    return BepaalMoutVgb(standaardRecept, standaardConstanten, 1, standaardMeting.bier.SG,
-                         standaardMeting.bier.Brix, 1000, 0.65, 0.01);
+    return BepaalMoutVgb(recept, constanten, 1, gemeten.bier.SG, gemeten.bier.Brix, 1000, 0.65, 0.01);
 }
 
 Paar moutVgbZagSG()
 {
-    return BepaalMoutVgbZagSG(standaardRecept, standaardConstanten, 1, standaardMeting.bier.SG,
-                              standaardMeting.bier_zag.SG, 1000, 0.65, 0.01);
+    return BepaalMoutVgbZagSG(recept, constanten, 1, gemeten.bier.SG, gemeten.bier_zag.SG, 1000, 0.65, 0.01);
 }
 
 Paar eiwitfactoren()
 {
-    return BepaalEiwitfactoren(true, standaardRecept, standaardConstanten, 1, standaardMeting.bier.SG,
-                               standaardMeting.bier_zav.SG, standaardMeting.bier.Brix,
-                               standaardMeting.bier_zav.Brix);
+    return BepaalEiwitfactoren(true, recept, constanten, 1, gemeten.bier.SG, gemeten.bier_zav.SG,
+                               gemeten.bier.Brix, gemeten.bier_zav.Brix);
 }
 
 Paar suikerEiwit() { return BepaalSuikerEiwit(1.05, 12.8, 0.01); }
@@ -107,7 +69,7 @@ long long oplossingsRuns(F f)
 void BM_BerekenBrouwproces(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(BerekenBrouwproces(standaardRecept, standaardConstanten, 1));
+        benchmark::DoNotOptimize(BerekenBrouwproces(recept, constanten, 1));
 }
 BENCHMARK(BM_BerekenBrouwproces);
 

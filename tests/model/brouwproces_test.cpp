@@ -1,6 +1,8 @@
 #include "brouwproces.h"
 #include "fitten.h"
 #include "rekenfout.h"
+#include "standaardinvoer.h"
+#include "testhulp.h"
 
 #include <gtest/gtest.h>
 
@@ -24,45 +26,6 @@ void* operator new(std::size_t grootte)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t /*grootte*/) noexcept { std::free(p); }
-
-// The main window's default recipe and constants; fitten_test.cpp uses them too.
-TRecept standaardRecept()
-{
-    TRecept r;
-    r.moutgewicht = 1500;
-    r.totaalvolume = 10;
-    r.extrasuiker = 0;
-    r.bottelsuiker = 75;
-    r.bottelwater = 0;
-    r.tempeindgisting = 20;
-    r.druk = 1013.0 / 1000 - 1; // drukEdit "1013" mbar absolute
-    return r;
-}
-
-TBrouwconstanten standaardConstanten()
-{
-    TBrouwconstanten c;
-    c.extraheerbaar = 0.75;
-    c.msrend = 0.9;
-    c.vgb = 0.65;
-    c.dextrrend = 0.97;
-    c.eiwitfactorwort = 0.05;
-    c.eiwitfactorwortkoken = 0.7;
-    c.vgrend = 0.97;
-    c.eiwitfactor_gisting = 0.9;
-    c.glycerolfactor = 1;
-    c.eiwitfactor_bottel = 1;
-    c.bvrend1 = 0.98;
-    c.alcoholomzet = 0.484;
-    c.co2omzet = 0.4629;
-    c.bvrend2 = 0.95;
-    c.krimp_verdamp = 0.999;
-    c.alcoholomzet_bottelen = 0.484;
-    c.eiwitfactor_uitkoken = 0.95; // main window; the constants window has 0.8
-    c.alcoholrest = 0.002;
-    c.vervlogen = 0.002; // main window; the constants window has 0.004
-    return c;
-}
 
 namespace {
 
@@ -343,12 +306,7 @@ TEST(BerekenBrouwproces, Fouten)
         TRecept recept = standaardRecept();
         TBrouwconstanten constanten = standaardConstanten();
         g.verander(recept, constanten);
-        try {
-            BerekenBrouwproces(recept, constanten, 1);
-            ADD_FAILURE() << "no fault";
-        } catch (const RekenFout& fout) {
-            EXPECT_EQ(static_cast<int>(fout.soort()), static_cast<int>(g.soort));
-        }
+        EXPECT_EQ(foutVan([&] { BerekenBrouwproces(recept, constanten, 1); }), g.soort);
     }
 }
 

@@ -1,24 +1,13 @@
 #include "calibratie.h"
 
 #include "rekenfout.h"
+#include "testhulp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 
 namespace {
-
-template <class F>
-std::optional<FoutSoort> foutVan(F f)
-{
-    try {
-        f();
-    } catch (const RekenFout& fout) {
-        return fout.soort();
-    }
-    return std::nullopt;
-}
 
 using Correctie = double (*)(const TCalibratielijnen&, bool, double);
 

@@ -1,14 +1,12 @@
 #include "fitten.h"
 #include "rekenfout.h"
+#include "standaardinvoer.h"
+#include "testhulp.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
-
-// The main window's defaults, from brouwproces_test.cpp.
-TRecept standaardRecept();
-TBrouwconstanten standaardConstanten();
 
 namespace {
 
@@ -346,12 +344,7 @@ TEST(Fitten, Fouten)
         g.verander(recept, constanten);
         const TRecept kopieRecept = recept;
         const TBrouwconstanten kopieConstanten = constanten;
-        try {
-            g.fit(recept, constanten);
-            ADD_FAILURE() << "no fault";
-        } catch (const RekenFout& fout) {
-            EXPECT_EQ(static_cast<int>(fout.soort()), static_cast<int>(g.soort));
-        }
+        EXPECT_EQ(foutVan([&] { g.fit(recept, constanten); }), g.soort);
         EXPECT_TRUE(bitGelijk(recept, kopieRecept));
         EXPECT_TRUE(bitGelijk(constanten, kopieConstanten));
     }
@@ -360,12 +353,7 @@ TEST(Fitten, Fouten)
 TEST(BepaalSuikerEiwit, NulStapIsEenFout)
 {
     // 0 / 0 in the first difference quotient.
-    try {
-        BepaalSuikerEiwit(1.05, 12.8, 0);
-        ADD_FAILURE() << "no fault";
-    } catch (const RekenFout& fout) {
-        EXPECT_EQ(static_cast<int>(fout.soort()), static_cast<int>(FoutSoort::OngeldigeBewerking));
-    }
+    EXPECT_EQ(foutVan([] { BepaalSuikerEiwit(1.05, 12.8, 0); }), FoutSoort::OngeldigeBewerking);
 }
 
 } // namespace

@@ -1,23 +1,12 @@
 #include "infusie.h"
 
 #include "rekenfout.h"
+#include "testhulp.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace {
-
-template <class F>
-std::optional<FoutSoort> foutVan(F f)
-{
-    try {
-        f();
-    } catch (const RekenFout& fout) {
-        return fout.soort();
-    }
-    return std::nullopt;
-}
 
 // Heat capacities relative to water (specific heat / 4.18).
 constexpr double rm = 0.28708133971291866;   // malt

@@ -1,29 +1,17 @@
 #include "oplossing.h"
 
 #include "rekenfout.h"
+#include "testhulp.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The kind of RekenFout that f throws, or nothing when it returns.
-template <class F>
-std::optional<FoutSoort> foutVan(F f)
-{
-    try {
-        f();
-    } catch (const RekenFout& fout) {
-        return fout.soort();
-    }
-    return std::nullopt;
-}
 
 // Pure water and a pure sucrose solution are the two points every scale is built on.
 TEST(BerekenOplossing, ZuiverWaterGeeftDeNulpuntenExact)

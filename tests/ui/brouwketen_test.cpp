@@ -7,7 +7,9 @@
 #include "mainunit.h"
 #include "moutspecform.h"
 #include "rekenfout.h"
+#include "standaardinvoer.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "velden.h"
 
 #include <QLineEdit>
@@ -23,22 +25,8 @@
 
 namespace {
 
-// What the pages show at start: malt 1500 g, 10 L, no extra sugar, 75 g
-// bottling sugar, no bottling water, 20 °C, 1013 mbar.
-TRecept standaardRecept()
-{
-    return TRecept{1500, 10, 0, 75, 0, 20, 1013.0 / 1000 - 1};
-}
-
-// The pages' own copies of the constants, in record order (eiwitfactor_uitkoken
-// 0.95 and vervlogen 0.002 differ from the constants window).
-TBrouwconstanten standaardConstanten()
-{
-    return TBrouwconstanten{0.75, 0.9,  0.65,  0.97,   0.05, 0.7,   0.97,  0.9,  1,    1,
-                            0.98, 0.484, 0.4629, 0.95, 0.999, 0.484, 0.95, 0.002, 0.002};
-}
-
-// The run "Bereken" must reproduce, with the glycerol factor of the page (1).
+// The run "Bereken" must reproduce from what the pages show at start (the main
+// window's defaults), with the glycerol factor of the page (1).
 TBrouwresultaat standaardResultaat()
 {
     return BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
@@ -77,24 +65,11 @@ struct Hoofdvenster {
     }
     QString tekst(const char* naam) const { return veld(naam)->text(); }
 
-    // Makes the page that holds w current, as the brewer would before using it.
-    void toon(QWidget* w) const
-    {
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (a.Form1->PageControl1->indexOf(p) >= 0) {
-                a.Form1->PageControl1->setCurrentWidget(p);
-                return;
-            }
-    }
-
     void typ(const char* naam, const QString& tekst) const
     {
         QLineEdit* v = veld(naam);
-        toon(v);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
-        QTest::keyClick(v, Qt::Key_Tab);
+        toonPaginaVan(v);
+        typEnVerlaat(v, tekst);
     }
 
     void kies(const char* groep, int item) const
@@ -102,11 +77,11 @@ struct Hoofdvenster {
         auto* knop = a.Form1->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(QString::fromUtf8(groep)).arg(item));
         if (!knop)
             qFatal("no radio button %s_%d", groep, item);
-        toon(knop);
+        toonPaginaVan(knop);
         QTest::mouseClick(knop, Qt::LeftButton);
     }
 
-    void bereken() const { QTest::mouseClick(a.Form1->findChild<QPushButton*>("Button1"), Qt::LeftButton); }
+    void bereken() const { klikKnop(a.Form1.get(), "Button1"); }
 
     // The texts of every result field of the four pages.
     QMap<QString, QString> uitkomsten() const
@@ -490,7 +465,7 @@ private slots:
         auto* knop = h.a.Form1->findChild<QPushButton*>("Button18");
         QVERIFY(knop);
         QCOMPARE(knop->text(), QStringLiteral("via moutspec"));
-        h.toon(knop);
+        toonPaginaVan(knop);
         QTest::mouseClick(knop, Qt::LeftButton);
         QVERIFY(h.a.Form3->isVisible());
     }

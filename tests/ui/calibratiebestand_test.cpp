@@ -7,6 +7,7 @@
 #include "getallen.h"
 #include "mainunit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-const std::array<const char*, 5> berekendLaag { "Edit51", "Edit52", "Edit56", "Edit57", "Edit58" };
-const std::array<const char*, 5> berekendHoog { "Edit151", "Edit152", "Edit156", "Edit157", "Edit158" };
-const std::array<const char*, 5> gemetenLaag { "Edit61", "Edit62", "Edit63", "Edit64", "Edit65" };
-const std::array<const char*, 5> gemetenHoog { "Edit69", "Edit70", "Edit66", "Edit67", "Edit68" };
 
 const QString filter = QStringLiteral("calibration files [*.txt]|*.txt");
 const QByteArray identiteit = QByteArray("1.00000\r\n0.00000\r\n").repeated(5);
@@ -42,6 +38,10 @@ std::array<double, 10> alsRij(const TCalibratielijnen& lijnen)
     return r;
 }
 
+// Closed form of the SG line rebuilt after typing 1002 as the low reading:
+// through (1.002, 1) and (1.08295…, SGhoog), the high reading as shown at start.
+double sgHellingNaLaag1002(const Werkgegevens& werk) { return (1.0 - werk.MetingHoog.SG) / (1.002 - 1.08295); }
+
 QByteArray lees(const QString& pad)
 {
     QFile f(pad);
@@ -56,43 +56,30 @@ void schrijf(const QString& pad, const QByteArray& inhoud)
 }
 
 // The whole program, its window active and the calibration page current.
-struct Venster {
-    TestDialogen d;
-    Applicatie a { d };
-    CalibratiePagina* pagina = a.Form1->findChild<CalibratiePagina*>();
-    Werkgegevens& werk = a.Form1->omgeving().werk;
-
-    Venster()
-    {
-        a.Form1->show();
-        a.Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(a.Form1.get()));
-        a.Form1->PageControl1->setCurrentWidget(a.Form1->PageControl2->parentWidget());
-        a.Form1->PageControl2->setCurrentWidget(pagina);
-    }
-
-    QLineEdit* veld(const QString& naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const QString& naam) const { return veld(naam)->text(); }
-    QPushButton* knop(const QString& naam) const { return pagina->findChild<QPushButton*>(naam); }
+struct Venster : MetPagina<CalibratiePagina> {
+    Venster() { QVERIFY(toon()); }
 
     // Types into a field and moves the focus to a button without a handler.
     void typ(const QString& naam, const QString& t) const
     {
-        QLineEdit* v = veld(naam);
-        v->setFocus(Qt::MouseFocusReason);
-        v->selectAll();
-        QTest::keyClicks(v, t);
-        knop("Button15")->setFocus(Qt::TabFocusReason);
+        typIn(veld(naam), t, Qt::MouseFocusReason);
+        pagina->findChild<QPushButton*>("Button15")->setFocus(Qt::TabFocusReason);
+    }
+    // Gives every field of a row the same text, without running its handler.
+    void zetRij(const std::array<const char*, 5>& rij, const QString& t) const
+    {
+        for (const char* n : rij)
+            veld(n)->setText(t);
     }
     void bewaar(const QString& pad)
     {
         d.bestandsnamen.push_back(pad);
-        QTest::mouseClick(knop("calibreerButton"), Qt::LeftButton);
+        klikKnop(pagina, "calibreerButton");
     }
     void open(const QString& pad)
     {
         d.bestandsnamen.push_back(pad);
-        QTest::mouseClick(knop("calibratieopslaanButton"), Qt::LeftButton);
+        klikKnop(pagina, "calibratieopslaanButton");
     }
     QStringList gemeten() const
     {
@@ -145,7 +132,7 @@ private slots:
             // Ri, the worst scale: 4 decimals over a span of 0.0306, hand bound 0.0033.
             QCOMPARE_LE(qAbs(getal - (i % 2 == 0 ? 1.0 : 0.0)), 0.005);
             // The file holds the table's numbers rounded to 5 decimals.
-            QCOMPARE_LE(qAbs(getal - alsRij(v.werk.Calibratielijnen)[i]), 0.000005);
+            QCOMPARE_LE(qAbs(getal - alsRij(v.werk().Calibratielijnen)[i]), 0.000005);
         }
     }
 
@@ -158,20 +145,20 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("c.txt");
         v.bewaar(pad);
-        const std::array<double, 10> bewaard = alsRij(v.werk.Calibratielijnen);
+        const std::array<double, 10> bewaard = alsRij(v.werk().Calibratielijnen);
         // The table keeps the lines as built, not their rounded values.
-        const TCalibratielijnen gebouwd = v.werk.Calibratielijnen;
-        v.werk.Calibratielijnen.fill(merk);
-        QTest::mouseClick(v.knop("Button15"), Qt::LeftButton);
+        const TCalibratielijnen gebouwd = v.werk().Calibratielijnen;
+        v.werk().Calibratielijnen.fill(merk);
+        klikKnop(v.pagina, "Button15");
         for (int i = 0; i < 10; ++i)
-            QCOMPARE_EQ(alsRij(v.werk.Calibratielijnen)[i], alsRij(gebouwd)[i]);
+            QCOMPARE_EQ(alsRij(v.werk().Calibratielijnen)[i], alsRij(gebouwd)[i]);
         QCOMPARE_NE(bewaard[0], std::round(bewaard[0] * 1e5) / 1e5);
 
-        v.werk.Calibratielijnen.fill(merk);
+        v.werk().Calibratielijnen.fill(merk);
         v.open(pad);
         QCOMPARE(v.d.getoond.size(), 2);
         const QList<QByteArray> regels = lees(pad).split('\n');
-        const std::array<double, 10> geladen = alsRij(v.werk.Calibratielijnen);
+        const std::array<double, 10> geladen = alsRij(v.werk().Calibratielijnen);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE_EQ(geladen[i], regels[i].trimmed().toDouble());
             QCOMPARE_LE(qAbs(geladen[i] - bewaard[i]), 0.000005);
@@ -186,33 +173,30 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("c.txt");
         schrijf(pad, identiteit);
-        for (const char* n : gemetenLaag)
-            v.veld(n)->setText("7");
+        v.zetRij(gemetenLaag, "7");
         v.open(pad);
         QCOMPARE(v.d.getoond.size(), 1);
         // 1082.95 / 1000 × 1000 is 1082.9500000000000455 in double: rounds up.
         const QStringList verwacht { "1000.0", "0.00", "0.00", "1.33300", "14.42", "1083.0", "20.00", "20.00",
             "1.36360", "97.71" };
         QCOMPARE(v.gemeten(), verwacht);
-        QCOMPARE_EQ(v.werk.MetingLaag.Ri, 1.333);
-        QCOMPARE_EQ(v.werk.MetingLaag.Zeiss, 14.42);
-        QCOMPARE_EQ(v.werk.MetingHoog.SG, 1082.95 / 1000);
-        QCOMPARE_EQ(v.werk.MetingHoog.Plato, 20.0);
+        QCOMPARE_EQ(v.werk().MetingLaag.Ri, 1.333);
+        QCOMPARE_EQ(v.werk().MetingLaag.Zeiss, 14.42);
+        QCOMPARE_EQ(v.werk().MetingHoog.SG, 1082.95 / 1000);
+        QCOMPARE_EQ(v.werk().MetingHoog.Plato, 20.0);
     }
 
     void annulerenBewarenHoudtNieuweLijnen()
     {
         Venster v;
         v.typ("Edit61", "1002");
-        v.werk.Calibratielijnen.fill(merk);
+        v.werk().Calibratielijnen.fill(merk);
         v.bewaar(QString());
         QCOMPARE(v.d.teksten("bewaar"), QStringList { "calibratie.txt" });
         QCOMPARE(v.d.aantal("fout"), 0);
-        // Closed form of the rebuilt SG line: through (1.002, 1) and (1.08295…, SGhoog).
-        const double helling = (1.0 - v.werk.MetingHoog.SG) / (1.002 - 1.08295);
-        QCOMPARE_LE(qAbs(v.werk.Calibratielijnen[0].Helling - helling), 1e-12);
+        QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[0].Helling - sgHellingNaLaag1002(v.werk())), 1e-12);
         for (int i = 1; i < 5; ++i)
-            QCOMPARE_LE(qAbs(v.werk.Calibratielijnen[i].Helling - 1), 0.004);
+            QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[i].Helling - 1), 0.004);
     }
 
     void dialoogNamen()
@@ -293,7 +277,7 @@ private slots:
             meldingen << ongeldigeInvoerMelding(t);
         QCOMPARE(v.d.teksten("waarschuwing"), meldingen);
         QCOMPARE(v.d.aantal("fout"), 0);
-        const std::array<double, 10> geladen = alsRij(v.werk.Calibratielijnen);
+        const std::array<double, 10> geladen = alsRij(v.werk().Calibratielijnen);
         for (int i = 0; i < 10; ++i)
             QCOMPARE_EQ(geladen[i], verwacht[i]);
     }
@@ -336,10 +320,9 @@ private slots:
                 bytes += char(i % 256);
             schrijf(pad, bytes);
         }
-        for (const char* n : gemetenLaag)
-            v.veld(n)->setText("7");
+        v.zetRij(gemetenLaag, "7");
         const QStringList gemetenVoor = v.gemeten();
-        v.werk.Calibratielijnen.fill(merk);
+        v.werk().Calibratielijnen.fill(merk);
 
         v.open(pad);
         QCOMPARE(v.d.aantal("fout"), 1);
@@ -347,7 +330,7 @@ private slots:
         QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
         QVERIFY(fout.endsWith('.'));
         QCOMPARE(v.d.getoond.size(), 2); // the dialog and the error
-        for (const auto& lijn : v.werk.Calibratielijnen) {
+        for (const auto& lijn : v.werk().Calibratielijnen) {
             QCOMPARE(lijn.Helling, merk.Helling);
             QCOMPARE(lijn.Offset, merk.Offset);
         }
@@ -357,7 +340,7 @@ private slots:
         schrijf(map.filePath("goed.txt"), identiteit);
         v.open(map.filePath("goed.txt"));
         QCOMPARE(v.d.aantal("fout"), 1);
-        QCOMPARE(v.werk.Calibratielijnen[0].Helling, 1.0);
+        QCOMPARE(v.werk().Calibratielijnen[0].Helling, 1.0);
     }
 
     void geladenHellingNul()
@@ -370,19 +353,18 @@ private slots:
         schrijf(pad,
             "1.00000\r\n0.00000\r\n1.00000\r\n0.00000\r\n0.00000\r\n0.50000\r\n"
             "1.00000\r\n0.00000\r\n1.00000\r\n0.00000\r\n");
-        for (const auto* rij : { &gemetenLaag, &gemetenHoog })
-            for (const char* n : *rij)
-                v.veld(n)->setText("7");
-        const double riVoor = v.werk.MetingLaag.Ri;
+        v.zetRij(gemetenLaag, "7");
+        v.zetRij(gemetenHoog, "7");
+        const double riVoor = v.werk().MetingLaag.Ri;
         v.open(pad);
         QCOMPARE(v.d.teksten("fout"), QStringList { "Floating point division by zero." });
         // The loaded table stays.
-        QCOMPARE(v.werk.Calibratielijnen[2].Helling, 0.0);
-        QCOMPARE(v.werk.Calibratielijnen[2].Offset, 0.5);
+        QCOMPARE(v.werk().Calibratielijnen[2].Helling, 0.0);
+        QCOMPARE(v.werk().Calibratielijnen[2].Offset, 0.5);
         // SG and Plato were redone; Brix and the later scales keep their text.
         QCOMPARE(v.gemeten(), (QStringList { "1000.0", "0.00", "7", "7", "7", "1083.0", "20.00", "7", "7", "7" }));
-        QCOMPARE_EQ(v.werk.MetingLaag.Brix, 0.0);
-        QCOMPARE_EQ(v.werk.MetingLaag.Ri, riVoor); // not reached: still full precision
+        QCOMPARE_EQ(v.werk().MetingLaag.Brix, 0.0);
+        QCOMPARE_EQ(v.werk().MetingLaag.Ri, riVoor); // not reached: still full precision
         QCOMPARE_NE(riVoor, 1.333);
 
         // The program stays usable: loading identity lines works and refills every field.
@@ -426,7 +408,7 @@ private slots:
             schrijf(pad, oud);
         }
         v.typ("Edit61", "1002");
-        v.werk.Calibratielijnen.fill(merk);
+        v.werk().Calibratielijnen.fill(merk);
 
         rlimit grens {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &grens), 0);
@@ -443,10 +425,9 @@ private slots:
         QCOMPARE(v.d.aantal("fout"), 1);
         const QString fout = v.d.teksten("fout").first();
         QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
-        // The lines stay rebuilt: closed form of the SG line through (1.002, 1) and (1.08295…, SGhoog).
-        const double helling = (1.0 - v.werk.MetingHoog.SG) / (1.002 - 1.08295);
-        QCOMPARE_LE(qAbs(v.werk.Calibratielijnen[0].Helling - helling), 1e-12);
-        QCOMPARE_LE(qAbs(v.werk.Calibratielijnen[4].Helling - 1), 0.001);
+        // The lines stay rebuilt.
+        QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[0].Helling - sgHellingNaLaag1002(v.werk())), 1e-12);
+        QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[4].Helling - 1), 0.001);
         if (soort == "grootteLimiet") {
             // The earlier file is whole, and no half-written file is left beside it.
             QCOMPARE(lees(pad), oud);

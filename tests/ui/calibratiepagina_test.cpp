@@ -9,24 +9,18 @@
 #include "mainunit.h"
 #include "oplossing.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "velden.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <array>
 
 namespace {
-
-// Field names per scale in the order SG, Plato, Brix, Ri, Zeiss.
-const std::array<const char*, 5> berekendLaag { "Edit51", "Edit52", "Edit56", "Edit57", "Edit58" };
-const std::array<const char*, 5> gemetenLaag { "Edit61", "Edit62", "Edit63", "Edit64", "Edit65" };
-const std::array<const char*, 5> berekendHoog { "Edit151", "Edit152", "Edit156", "Edit157", "Edit158" };
-const std::array<const char*, 5> gemetenHoog { "Edit69", "Edit70", "Edit66", "Edit67", "Edit68" };
 
 std::array<double, 5> alsRij(const TCalibratiemeting& m) { return { m.SG, m.Plato, m.Brix, m.Ri, m.Zeiss }; }
 
@@ -61,19 +55,11 @@ struct Venster {
 
     Venster()
     {
-        a.Form1->show();
-        a.Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(a.Form1.get()));
-        toon(pagina);
+        QVERIFY(toonActief(a.Form1.get()));
+        toonPaginaVan(pagina);
     }
 
-    void toon(QWidget* p) const
-    {
-        QTabWidget* p2 = a.Form1->PageControl2;
-        a.Form1->PageControl1->setCurrentWidget(p2->parentWidget());
-        p2->setCurrentWidget(p);
-    }
-    QLineEdit* veld(const QString& naam) const { return a.Form1->findChild<QLineEdit*>(naam); }
+    QLineEdit* veld(const QString& naam) const { return veldIn(a.Form1.get(), naam); }
     QString tekst(const QString& naam) const { return veld(naam)->text(); }
     QPushButton* knop(const QString& naam) const { return a.Form1->findChild<QPushButton*>(naam); }
 
@@ -83,19 +69,16 @@ struct Venster {
     void typ(const QString& naam, const QString& t) const
     {
         QLineEdit* v = veld(naam);
-        v->setFocus(Qt::MouseFocusReason);
-        v->selectAll();
-        QTest::keyClicks(v, t);
+        typIn(v, t, Qt::MouseFocusReason);
         if (knop("Button15")->isVisible())
             knop("Button15")->setFocus(Qt::TabFocusReason);
         else
             QTest::keyClick(v, Qt::Key_Tab);
     }
-    void klik(const QString& naam) const { QTest::mouseClick(knop(naam), Qt::LeftButton); }
+    void klik(const QString& naam) const { klikKnop(a.Form1.get(), naam); }
     void kies(const QString& groep, int index) const
     {
-        auto* k = a.Form1->findChild<QRadioButton*>(groep + "_" + QString::number(index));
-        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+        klikKeuze(a.Form1->findChild<QRadioButton*>(groep + "_" + QString::number(index)));
     }
 };
 
@@ -378,7 +361,7 @@ private slots:
             v.veld(n)->clear();
         // Turning to the page converts all five readings; identity lines leave
         // them as they are, SG, Plato and Brix with one decimal, Ri and Ze four.
-        v.toon(v.gecalibreerd);
+        toonPaginaVan(v.gecalibreerd);
         QTRY_COMPARE(v.tekst("Edit60"), QStringLiteral("1000.0"));
         QCOMPARE(v.tekst("Edit72"), QStringLiteral("0.0"));
         QCOMPARE(v.tekst("Edit74"), QStringLiteral("0.0"));
@@ -408,7 +391,7 @@ private slots:
         v.typ("Edit69", "1084.95");
         v.klik("Button15");
         v.veld("Edit59")->setText("1052");
-        v.toon(v.gecalibreerd);
+        toonPaginaVan(v.gecalibreerd);
         QTRY_COMPARE(v.tekst("Edit60"), QStringLiteral("1050.0"));
     }
 
@@ -417,22 +400,17 @@ private slots:
         Venster v;
         QLineEdit* sg = v.veld("beginSG1Edit");
         QVERIFY(sg);
-        QWidget* eindSG = sg->parentWidget();
-        while (eindSG && v.a.Form1->PageControl2->indexOf(eindSG) < 0)
-            eindSG = eindSG->parentWidget();
+        // Typed on its own page, "EindSG-EindBrix-BeginSG-BeginBrix".
         auto typOpMeetpagina = [&](const QString& tekst) {
-            v.toon(eindSG);
-            sg->setFocus(Qt::MouseFocusReason);
-            sg->selectAll();
-            QTest::keyClicks(sg, tekst);
-            QTest::keyClick(sg, Qt::Key_Tab);
+            toonPaginaVan(sg);
+            typEnVerlaat(sg, tekst, Qt::MouseFocusReason);
             return v.tekst("beginplato1Edit");
         };
         // Uncalibrated 1052 is Plato 12.9 (SGNaarPlato(1.052) = 12.88).
         QCOMPARE(typOpMeetpagina("1052"), QStringLiteral("12.9"));
 
         // The hydrometer reads 2 SG units high: 1052 is really 1050, Plato 12.4.
-        v.toon(v.pagina);
+        toonPaginaVan(v.pagina);
         v.typ("Edit61", "1002");
         v.typ("Edit69", "1084.95");
         v.klik("Button15");

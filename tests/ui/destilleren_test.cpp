@@ -14,6 +14,7 @@
 #include "mainunit.h"
 #include "receptUnit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,59 +22,21 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
-const QString vraagQ = QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)");
+QString bericht(double moutgewicht) { return aangepastMelding({ { "moutgewicht per 10L bier: ", moutgewicht } }); }
 
-QString bericht(double moutgewicht)
-{
-    return QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier ")
-        + QStringLiteral("\rmoutgewicht per 10L bier: ") + GetalNaarTekst(moutgewicht, 2, 4);
-}
-
-template <class T> bool bitGelijk(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
-
-double getalVan(const QString& tekst) { return *leesGetalTekst(tekst.toStdString()); }
-
-struct Opstelling {
-    TestDialogen d;
-    Applicatie a { d };
-    DestillerenPagina* pagina = nullptr;
-
-    bool open()
-    {
-        a.Form1->show();
-        a.Form1->activateWindow();
-        if (!QTest::qWaitForWindowActive(a.Form1.get()))
-            return false;
-        pagina = a.Form1->findChild<DestillerenPagina*>();
-        a.Form1->PageControl1->setCurrentWidget(a.Form1->PageControl2->parentWidget());
-        a.Form1->PageControl2->setCurrentWidget(pagina);
-        return pagina != nullptr;
-    }
-    Werkgegevens& werk() { return a.Form1->omgeving().werk; }
-    QLineEdit* veld(const char* naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const char* naam) const { return veld(naam)->text(); }
-    void typ(const char* naam, const QString& tekst)
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
-    }
+struct Opstelling : MetPagina<DestillerenPagina> {
+    // Leaves the focus in the field: the next field or button that takes the
+    // focus runs its exit handler.
+    void typ(const char* naam, const QString& tekst) { typIn(veld(naam), tekst); }
     void verlaat(const char* naam) { QTest::keyClick(veld(naam), Qt::Key_Tab); }
     void kies(const char* groep, int item)
     {
         QTest::mouseClick(
             pagina->findChild<QRadioButton*>(QStringLiteral("%1_%2").arg(groep).arg(item)), Qt::LeftButton);
     }
-    void klik(const char* knop) { QTest::mouseClick(pagina->findChild<QPushButton*>(knop), Qt::LeftButton); }
-    double glycerolfactor() const
-    {
-        return getalVan(a.Form1->findChild<QLineEdit*>("glycerolfactorgistingEdit")->text());
-    }
+    void klik(const char* knop) { klikKnop(pagina, knop); }
 };
 
 } // namespace
@@ -106,7 +69,7 @@ private slots:
         QFETCH(QString, aflezing);
         QFETCH(bool, ja);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.typ("Edit81", "120");
         o.typ("Edit41", "90");
         o.typ(refractometer ? "Edit53" : "Edit40", aflezing);
@@ -118,7 +81,7 @@ private slots:
         const QStringList partners0 { o.tekst("Edit49"), o.tekst("Edit54"), o.tekst("Edit55") };
         const TRecept recept0 = o.a.receptForm->recept;
         const TBrouwconstanten constanten0 = o.a.brouwconstanten->constanten;
-        const QString receptVeld0 = o.a.receptForm->findChild<QLineEdit*>("extrhbEdit")->text();
+        const QString receptVeld0 = tekstVan(o.a.receptForm.get(), "extrhbEdit");
         const double g = o.glycerolfactor();
         o.d.antwoorden = { ja };
         o.klik("Button8");
@@ -169,7 +132,7 @@ private slots:
         if (ja) {
             QCOMPARE(receptVeld->text(), GetalNaarTekst(m, 4, 4));
             QCOMPARE_EQ(o.a.receptForm->recept.moutgewicht, getalVan(GetalNaarTekst(m, 4, 4)));
-            QCOMPARE(o.a.brouwconstanten->findChild<QLineEdit*>("vervlogenEdit")->text(),
+            QCOMPARE(tekstVan(o.a.brouwconstanten.get(), "vervlogenEdit"),
                 GetalNaarTekst(constanten0.vervlogen, 4, 4));
         }
         else {
@@ -184,7 +147,7 @@ private slots:
         // Both by volume (f = 1) and a hydrometer reading equal to the model's
         // distillate SG at the window's malt weight: every pass keeps the weight.
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         const TRecept recept0 = o.a.receptForm->recept;
         const TBrouwresultaat r = BerekenBrouwproces(recept0, o.a.brouwconstanten->constanten, o.glycerolfactor());
         const double Sm = BerekenOplossing(r.volume_nb * 1000, 0, 0, r.ethanol_destillaat, 0).SG;
@@ -198,7 +161,7 @@ private slots:
         // With an SG line of offset 0.002 the model's SG goes into Edit40 as it is,
         // not as the reading the hydrometer would show (which is 2.00 lower).
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.werk().Calibratielijnen[schaalSG] = TCalibratielijn { 1, 0.002 };
         o.kies("hydro_n_refractoGroup", 1);
         o.typ("Edit53", "2.6");
@@ -228,25 +191,25 @@ private slots:
         QFETCH(QString, destillaat);
         QFETCH(QString, melding);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.typ("Edit81", bier);
         o.typ("Edit41", destillaat);
         o.kies("vol_notgewichGroup1", bierGewicht ? 1 : 0);
         const QString edit53 = o.tekst("Edit53");
-        const QString receptVeld0 = o.a.receptForm->findChild<QLineEdit*>("extrhbEdit")->text();
+        const QString receptVeld0 = tekstVan(o.a.receptForm.get(), "extrhbEdit");
         o.d.antwoorden = { true };
         o.klik("Button8");
         QCOMPARE(o.d.getoond.size(), 1);
         QCOMPARE(o.d.teksten("fout"), QStringList { melding });
         QCOMPARE(o.tekst("Edit53"), edit53);
         QVERIFY(!o.a.uitkomsten->isVisible());
-        QCOMPARE(o.a.receptForm->findChild<QLineEdit*>("extrhbEdit")->text(), receptVeld0);
+        QCOMPARE(tekstVan(o.a.receptForm.get(), "extrhbEdit"), receptVeld0);
     }
 
     void glycerolfactorEenmaalGelezen()
     {
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.a.Form1->findChild<QLineEdit*>("glycerolfactorgistingEdit")->setText("x");
         o.klik("Button8");
         QCOMPARE(o.d.teksten("waarschuwing"), QStringList { ongeldigeInvoerMelding("x") });
@@ -264,7 +227,7 @@ private slots:
     {
         QFETCH(bool, lijnen);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         TCalibratielijnen& c = o.werk().Calibratielijnen;
         if (lijnen)
             c = { TCalibratielijn { 1, 0.002 }, TCalibratielijn { 1.1, 0.2 }, TCalibratielijn { 1.05, -0.4 },
@@ -298,7 +261,7 @@ private slots:
     void knoppen()
     {
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button8")->text(), QStringLiteral("Bereken gegevens"));
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button9")->text(), QStringLiteral("brouwconstanten aanpassen"));
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button7")->text(), QStringLiteral("Recept aanpassen"));

@@ -11,6 +11,7 @@
 #include "mainunit.h"
 #include "receptUnit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -24,79 +25,42 @@
 
 namespace {
 
-const QString vraagQ = QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)");
-
 // Reading rows: SG or Brix field first, then its partners.
 const QStringList wortSG{"beginSG1Edit", "beginplato1Edit"};
 const QStringList bierSG{"EindSG1Edit", "Eindplato1Edit"};
 const QStringList wortBrix{"beginbrix1Edit", "beginzeiss1Edit", "beginri1Edit"};
 const QStringList bierBrix{"eindbrix1Edit", "eindzeiss1Edit", "eindri1Edit"};
 
-struct Venster {
-    TestDialogen d;
-    Applicatie a{d};
+struct Venster : MetPagina<EindSGPagina> {
     TForm1& hoofd = *a.Form1;
-    EindSGPagina* pagina = hoofd.findChild<EindSGPagina*>();
 
     Venster()
     {
-        hoofd.show();
-        if (!QTest::qWaitForWindowActive(&hoofd))
+        if (!toon())
             qFatal("main window not active");
-        hoofd.PageControl1->setCurrentWidget(hoofd.PageControl2->parentWidget());
-        hoofd.PageControl2->setCurrentWidget(pagina);
     }
 
-    QLineEdit* veld(const QString& naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const QString& naam) const { return veld(naam)->text(); }
     void typ(const QString& naam, const QString& tekst) const
     {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
+        typIn(veld(naam), tekst);
         // Leave it for the button, not by tabbing into its partner: leaving the
         // partner would rewrite this field from the partner's rounded value.
         pagina->findChild<QPushButton*>("Button5")->setFocus(Qt::MouseFocusReason);
     }
-    void klik(const QString& knop) const
+    // Types every "field=text" of regels, in order.
+    void typAlle(const QStringList& regels) const
     {
-        auto* r = pagina->findChild<QRadioButton*>(knop);
-        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+        for (const QString& regel : regels)
+            typ(regel.section('=', 0, 0), regel.section('=', 1));
     }
+    void klik(const QString& knop) const { klikKeuze(pagina->findChild<QRadioButton*>(knop)); }
     void kiesMethode(int i) const { klik(QStringLiteral("RadioGroup2_%1").arg(i)); }
     void kiesSub(int i) const { klik(QStringLiteral("subGroup1_%1").arg(i)); }
-    void bereken() const { QTest::mouseClick(pagina->findChild<QPushButton*>("Button5"), Qt::LeftButton); }
-    void zetGlycerol(const QString& tekst) const
-    {
-        hoofd.findChild<QLineEdit*>("glycerolfactorgistingEdit")->setText(tekst);
-    }
-    QString receptTekst(const char* naam) const { return a.receptForm->findChild<QLineEdit*>(naam)->text(); }
-    QString constanteTekst(const char* naam) const
-    {
-        return a.brouwconstanten->findChild<QLineEdit*>(naam)->text();
-    }
-    Werkgegevens& werk() const { return hoofd.omgeving().werk; }
-
-    bool isInvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return !v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::white);
-    }
-    bool isUitvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::yellow);
-    }
+    void bereken() const { klikKnop(pagina, "Button5"); }
+    void zetGlycerol(const QString& tekst) const { veldIn(&hoofd, "glycerolfactorgistingEdit")->setText(tekst); }
+    QString receptTekst(const char* naam) const { return veldIn(a.receptForm.get(), naam)->text(); }
+    QString constanteTekst(const char* naam) const { return veldIn(a.brouwconstanten.get(), naam)->text(); }
 };
-
-QStringList soorten(const TestDialogen& d)
-{
-    QStringList s;
-    for (const auto& g : d.getoond)
-        s << g.soort;
-    return s;
-}
 
 // The first field in which two records differ, with both values; empty if equal.
 template <class Record>
@@ -115,15 +79,6 @@ QString verschil(const Record& a, const Record& b)
 struct Metingen {
     double B, E, Bx, Ex;
 };
-
-QString getal(double x) { return GetalNaarTekst(x, 2, 4); }
-
-QString m1(double moutgewicht, double vgb)
-{
-    return QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier "
-                          "\rmoutgewicht per 10L bier: ")
-        + getal(moutgewicht) + QStringLiteral("\rvergistbare deel van de moutsuikers:") + getal(vgb);
-}
 
 struct Verwachting {
     TRecept recept;
@@ -152,14 +107,14 @@ Verwachting verwacht(int methode, int sub, TRecept r, TBrouwconstanten c, double
         const double eind = brix ? m.Ex : m.E;
         for (int i = 0; i < 11; ++i)
             c.vgb = c.vgb + (1 / helling) * (eind - aflezing(BerekenBrouwproces(r, c, g).bier));
-        w.berichten << m1(r.moutgewicht, c.vgb);
+        w.berichten << aangepastMoutVgb(r.moutgewicht, c.vgb);
         break;
     }
     case 2: {
         const Paar p = BepaalMoutVgb(r, c, g, m.E, m.Ex, 1000, 0.65, 0.01);
         r.moutgewicht = p.u1;
         c.vgb = p.u2;
-        w.berichten << m1(r.moutgewicht, c.vgb);
+        w.berichten << aangepastMoutVgb(r.moutgewicht, c.vgb);
         break;
     }
     case 3: {
@@ -169,11 +124,11 @@ Verwachting verwacht(int methode, int sub, TRecept r, TBrouwconstanten c, double
         const Paar fv = BepaalFactorVgb(r, c, g, m.E, m.Ex, 1.0, 0.65, 0.01, sub);
         (sub == 0 ? c.eiwitfactor_gisting : c.alcoholomzet) = fv.u1;
         c.vgb = fv.u2;
-        w.berichten << m1(r.moutgewicht, c.vgb) + QStringLiteral("\reiwitfactorwort:") + getal(c.eiwitfactorwort)
-                + QStringLiteral("\r")
-                + (sub == 0 ? QStringLiteral("eiwitfactor_gisting:")
-                            : QStringLiteral("alcoholomzet voor de hoofdgisting:"))
-                + getal(fv.u1);
+        w.berichten << aangepastMelding({{"moutgewicht per 10L bier: ", r.moutgewicht},
+                                         {"vergistbare deel van de moutsuikers:", c.vgb},
+                                         {"eiwitfactorwort:", c.eiwitfactorwort},
+                                         {sub == 0 ? "eiwitfactor_gisting:" : "alcoholomzet voor de hoofdgisting:",
+                                          fv.u1}});
         break;
     }
     case 4: {
@@ -187,9 +142,8 @@ Verwachting verwacht(int methode, int sub, TRecept r, TBrouwconstanten c, double
                                       "gisting\rsuiker: ")
                 + GetalNaarTekst(suiker, 2, 1) + QStringLiteral("g/l\reiwit:") + GetalNaarTekst(eiwit, 2, 2)
                 + QStringLiteral("g/l");
-        w.berichten << QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en "
-                                      "receptformulier \rmoutgewicht per 10L bier: ")
-                + getal(r.moutgewicht) + QStringLiteral("\reiwitfactorwort:") + getal(c.eiwitfactorwort);
+        w.berichten << aangepastMelding(
+            {{"moutgewicht per 10L bier: ", r.moutgewicht}, {"eiwitfactorwort:", c.eiwitfactorwort}});
         break;
     }
     }
@@ -308,12 +262,11 @@ private slots:
         v.kiesMethode(methode);
         if (methode == 3)
             v.kiesSub(sub);
-        for (const QString& regel : invoer)
-            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        v.typAlle(invoer);
         QCOMPARE(v.d.getoond.size(), 0);
         // Only the SG and Brix fields count (a typed Zeiss through its Brix).
-        const Metingen m{LeesGetal(v.tekst("beginSG1Edit"), v.d) / 1000, LeesGetal(v.tekst("EindSG1Edit"), v.d) / 1000,
-                         LeesGetal(v.tekst("beginbrix1Edit"), v.d), LeesGetal(v.tekst("eindbrix1Edit"), v.d)};
+        const Metingen m{v.waarde("beginSG1Edit") / 1000, v.waarde("EindSG1Edit") / 1000, v.waarde("beginbrix1Edit"),
+                         v.waarde("eindbrix1Edit")};
         const TRecept r0 = v.a.receptForm->recept;
         const TBrouwconstanten c0 = v.a.brouwconstanten->constanten;
         const double g = 1; // glycerolfactorgistingEdit "1"
@@ -326,7 +279,7 @@ private slots:
         for (int i = 0; i < w.berichten.size(); ++i)
             verwachteSoorten << "informatie";
         verwachteSoorten << "vraag";
-        QCOMPARE(soorten(v.d), verwachteSoorten);
+        QCOMPARE(v.d.soorten(), verwachteSoorten);
         QCOMPARE(v.d.teksten("informatie"), w.berichten);
         QCOMPARE(v.d.teksten("vraag"), QStringList{vraagQ});
 
@@ -393,7 +346,7 @@ private slots:
         v.bereken();
         QCOMPARE_LE(qAbs(v.werk().recept.moutgewicht - 1500), 1e-6);
         QCOMPARE_LE(qAbs(v.werk().constanten.vgb - 0.65), 1e-9);
-        QCOMPARE(v.d.teksten("informatie"), QStringList{m1(1500, 0.65)});
+        QCOMPARE(v.d.teksten("informatie"), QStringList{aangepastMoutVgb(1500, 0.65)});
     }
 
     void tweedeKlikBeginsBijAangenomenWaarden()
@@ -434,8 +387,7 @@ private slots:
         QFETCH(QStringList, waarschuwingen);
         Venster v;
         v.kiesMethode(methode);
-        for (const QString& regel : invoer)
-            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        v.typAlle(invoer);
         v.zetGlycerol("x");
         v.d.wis();
         v.d.antwoorden = {false};
@@ -496,13 +448,12 @@ private slots:
         QFETCH(QString, melding);
         Venster v;
         v.kiesMethode(methode);
-        for (const QString& regel : invoer)
-            v.typ(regel.section('=', 0, 0), regel.section('=', 1));
+        v.typAlle(invoer);
         const TRecept r0 = v.a.receptForm->recept;
         const TBrouwconstanten c0 = v.a.brouwconstanten->constanten;
         v.d.wis();
         v.bereken();
-        QCOMPARE(soorten(v.d), QStringList{"fout"});
+        QCOMPARE(v.d.soorten(), QStringList{"fout"});
         QCOMPARE(v.d.getoond[0].tekst, melding);
         QVERIFY(!v.a.uitkomsten->isVisible());
         QVERIFY2(verschil(v.a.receptForm->recept, r0).isEmpty(), "recipe window changed");
@@ -517,15 +468,15 @@ private slots:
         v.typ(invoer[0].section('=', 0, 0), methode == 0 ? "1050" : "12.8");
         v.d.antwoorden = {false};
         v.bereken();
-        QCOMPARE(soorten(v.d), (QStringList{"informatie", "vraag"}));
+        QCOMPARE(v.d.soorten(), (QStringList{"informatie", "vraag"}));
     }
 
     void knoppenTonenVensters()
     {
         Venster v;
-        QTest::mouseClick(v.pagina->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+        klikKnop(v.pagina, "Button4");
         QVERIFY(v.a.brouwconstanten->isVisible());
-        QTest::mouseClick(v.pagina->findChild<QPushButton*>("Button12"), Qt::LeftButton);
+        klikKnop(v.pagina, "Button12");
         QVERIFY(v.a.receptForm->isVisible());
     }
 };

@@ -10,6 +10,7 @@
 #include "mainunit.h"
 #include "oplossing.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -32,42 +33,23 @@ QString melding(const char* naam, double waarde)
 }
 
 // The whole program with the page current.
-struct Venster {
-    TestDialogen d;
-    Applicatie a{d};
+struct Venster : MetPagina<EiwitPagina> {
     TForm1& hoofd = *a.Form1;
-    EiwitPagina* pagina = hoofd.findChild<EiwitPagina*>();
 
     Venster()
     {
-        hoofd.show();
-        if (!QTest::qWaitForWindowActive(&hoofd))
+        if (!toon())
             qFatal("main window not active");
-        hoofd.PageControl1->setCurrentWidget(pagina);
     }
 
-    QLineEdit* veld(const char* naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const char* naam) const { return veld(naam)->text(); }
     QString kop() const { return pagina->findChild<QGroupBox*>("eiwitmeetBox")->title(); }
-    void typ(const char* naam, const QString& tekst) const
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
-        QTest::keyClick(v, Qt::Key_Tab);
-    }
+    void typ(const char* naam, const QString& tekst) const { typEnVerlaat(veld(naam), tekst); }
     void kies(int item) const
     {
-        auto* r = pagina->findChild<QRadioButton*>(QStringLiteral("EiwitfactorGroup_%1").arg(item));
-        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+        klikKeuze(pagina->findChild<QRadioButton*>(QStringLiteral("EiwitfactorGroup_%1").arg(item)));
     }
-    void bereken() const { QTest::mouseClick(pagina->findChild<QPushButton*>("Button19"), Qt::LeftButton); }
-    QString constanteTekst(const char* naam) const
-    {
-        return a.brouwconstanten->findChild<QLineEdit*>(naam)->text();
-    }
-    Werkgegevens& werk() { return hoofd.omgeving().werk; }
+    void bereken() const { klikKnop(pagina, "Button19"); }
+    QString constanteTekst(const char* naam) const { return veldIn(a.brouwconstanten.get(), naam)->text(); }
 };
 
 // What the page should find for readings SG (ratio) and Brix: the fit and the
@@ -80,14 +62,6 @@ Suikereiwit bepaal(double SG, double Brix)
     const Paar sp = BepaalSuikerEiwit(SG, Brix, 0.01);
     const TOplossingswaarden o = BerekenOplossing(10000, sp.u1, sp.u2, 0, 0);
     return {sp.u1, sp.u2, o.Brix / o.Plato};
-}
-
-QStringList soorten(const TestDialogen& d)
-{
-    QStringList s;
-    for (const auto& g : d.getoond)
-        s << g.soort;
-    return s;
 }
 
 } // namespace
@@ -175,7 +149,7 @@ private slots:
         QCOMPARE(v.tekst("Brixcorr_ewEdit"), GetalNaarTekst(w.brixcorr, 2, 4));
         QCOMPARE(v.tekst("eiwitfactorwortEdit"), GetalNaarTekst(f, 2, 4));
         QCOMPARE(v.tekst("eiwitfactorkokenEdit"), QStringLiteral("eiwitfactorkoken"));
-        QCOMPARE(soorten(v.d), (QStringList{"informatie", "vraag"}));
+        QCOMPARE(v.d.soorten(), (QStringList{"informatie", "vraag"}));
         QCOMPARE(v.d.getoond[0].tekst, melding("eiwitfactorwort", f));
         QCOMPARE(v.d.getoond[1].tekst, vraagWort);
 
@@ -233,7 +207,7 @@ private slots:
         if (eerstWort) {
             v.d.antwoorden = {false};
             v.bereken();
-            F = LeesGetal(v.tekst("eiwitfactorwortEdit"), v.d);
+            F = v.waarde("eiwitfactorwortEdit");
             QCOMPARE_LE(qAbs(F - 0.675 * w.P / w.S), 0.00005);
             v.d.wis();
         }
@@ -249,7 +223,7 @@ private slots:
             verwacht << "waarschuwing";
         }
         verwacht << "informatie" << "vraag";
-        QCOMPARE(soorten(v.d), verwacht);
+        QCOMPARE(v.d.soorten(), verwacht);
         QCOMPARE(v.d.teksten("informatie"), QStringList{melding("eiwitfactorkoken", c)});
         QCOMPARE(v.d.teksten("vraag"), QStringList{vraagKoken});
         // The warning leaves the field's text as it was.
@@ -273,7 +247,7 @@ private slots:
         v.kies(1);
         v.typ("eiwitfactorwortEdit", "0");
         v.bereken();
-        QCOMPARE(soorten(v.d), QStringList{"fout"});
+        QCOMPARE(v.d.soorten(), QStringList{"fout"});
         QCOMPARE(v.d.getoond[0].tekst, QStringLiteral("Floating point division by zero."));
         // Fields written before the fault keep their new texts.
         QCOMPARE(v.tekst("suikerEdit"), GetalNaarTekst(bepaal(1.05, 12.8).S, 2, 0));
@@ -285,7 +259,7 @@ private slots:
     {
         Venster v;
         QVERIFY(!v.a.brouwconstanten->isVisible());
-        QTest::mouseClick(v.pagina->findChild<QPushButton*>("brouwconstButton"), Qt::LeftButton);
+        klikKnop(v.pagina, "brouwconstButton");
         QVERIFY(v.a.brouwconstanten->isVisible());
     }
 };

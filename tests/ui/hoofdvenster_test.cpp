@@ -11,6 +11,7 @@
 #include "receptUnit.h"
 #include "rekenfout.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,20 +33,14 @@ private slots:
         const QStringList verwacht1{"brouwen", "gisten", "bottelen", "uitkoken alcohol", "berekende uitkomsten",
                                     "losse berekeningen1", "Brouw water infusie", "Brouwwater decoctie",
                                     "Eiwit bepaling", "Alcoholberekeningen", "losse berekeningen2"};
-        QStringList titels1;
-        for (int i = 0; i < p1->count(); ++i)
-            titels1 << p1->tabText(i);
-        QCOMPARE(titels1, verwacht1);
+        QCOMPARE(tabTitels(p1), verwacht1);
         QCOMPARE(p1->currentIndex(), 0);
 
         QTabWidget* p2 = a.Form1->PageControl2;
         const QStringList verwacht2{"EindSG-EindBrix-BeginSG-BeginBrix", "Alcohol verdampen /aanvullen",
                                     "Destileren", "hydrometer-refractometer calibratie",
                                     "gecalibreerde metingen"};
-        QStringList titels2;
-        for (int i = 0; i < p2->count(); ++i)
-            titels2 << p2->tabText(i);
-        QCOMPARE(titels2, verwacht2);
+        QCOMPARE(tabTitels(p2), verwacht2);
         QCOMPARE(p2->tabText(p2->currentIndex()), QStringLiteral("Destileren"));
         QCOMPARE(p1->widget(9)->findChild<QTabWidget*>(), p2);
         QCOMPARE(d.getoond.size(), 0);

@@ -6,11 +6,11 @@
 #include "infusiepagina.h"
 #include "mainunit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "velden.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -24,56 +24,24 @@ constexpr double rPan[] = { 0.11004784688995217, 0.09258373205741628, 0.19138755
 const QString nietLager = QStringLiteral("de temperatuur van de volgende stap kan niet lager zijn dan de huidige stap");
 
 // The whole program with the page current.
-struct Venster {
-    TestDialogen d;
-    Applicatie a { d };
-    InfusiePagina* pagina = a.Form1->findChild<InfusiePagina*>();
-
+struct Venster : MetPagina<InfusiePagina> {
     Venster()
     {
         a.Form1->show();
-        a.Form1->PageControl1->setCurrentWidget(pagina);
+        toonPaginaVan(pagina);
     }
 
-    QLineEdit* veld(const QString& naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const QString& naam) const { return veld(naam)->text(); }
-    double waarde(const QString& naam) { return LeesGetal(tekst(naam), d); }
     RadioGroep* radio(const QString& naam) const { return pagina->findChild<RadioGroep*>(naam); }
     QCheckBox* kokend() const { return pagina->findChild<QCheckBox*>("kokendwater"); }
 
-    void typ(const QString& naam, const QString& tekst) const
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
-        QTest::keyClick(v, Qt::Key_Tab);
-    }
-    void plak(const QString& naam, const QString& tekst) const
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        v->insert(tekst);
-    }
-    void bereken() const { QTest::mouseClick(pagina->findChild<QPushButton*>("BWButton"), Qt::LeftButton); }
+    void typ(const QString& naam, const QString& tekst) const { typEnVerlaat(veld(naam), tekst); }
+    void bereken() const { klikKnop(pagina, "BWButton"); }
     void kies(const QString& groep, int index) const
     {
-        auto* knop = pagina->findChild<QRadioButton*>(groep + "_" + QString::number(index));
-        QTest::mouseClick(knop, Qt::LeftButton, {}, QPoint(6, knop->height() / 2));
+        klikKeuze(pagina->findChild<QRadioButton*>(groep + "_" + QString::number(index)));
     }
-    void klikKokend() const { QTest::mouseClick(kokend(), Qt::LeftButton, {}, QPoint(6, kokend()->height() / 2)); }
+    void klikKokend() const { klikKeuze(kokend()); }
 
-    bool isUitvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::yellow);
-    }
-    bool isInvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return !v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::white);
-    }
 };
 
 } // namespace
@@ -319,16 +287,7 @@ private slots:
         QCOMPARE(v.d.aantal("fout"), 0);
     }
 
-    void onleesbareInvoerTeltAlsEen_data()
-    {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<bool>("plakken");
-        QTest::newRow("komma") << "12,5" << false;
-        QTest::newRow("buiten bereik van een double") << "1e999" << false;
-        QTest::newRow("Unicode-min") << QStringLiteral("\u22125") << true;
-        QTest::newRow("tab ervoor") << "\t5" << true;
-        QTest::newRow("lange geplakte tekst") << QStringLiteral("5 kilo mout, ").repeated(4000) << true;
-    }
+    void onleesbareInvoerTeltAlsEen_data() { onleesbareTeksten(QStringLiteral("5 kilo mout, ").repeated(4000)); }
     void onleesbareInvoerTeltAlsEen()
     {
         QFETCH(QString, tekst);
@@ -341,10 +300,7 @@ private slots:
         v.bereken();
         QVERIFY(v.tekst("TbrouwwaterEdit") != metEen);
 
-        if (plakken)
-            v.plak("moutgewichtEdit", tekst);
-        else
-            v.typ("moutgewichtEdit", tekst);
+        typOfPlak(v.veld("moutgewichtEdit"), tekst, plakken);
         const QString inVeld = v.tekst("moutgewichtEdit");
         v.d.wis();
         v.bereken();

@@ -8,9 +8,9 @@
 #include "mainunit.h"
 #include "oplossing.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -25,30 +25,18 @@ struct Venster {
 
     Venster()
     {
-        hoofd.show();
-        hoofd.activateWindow();
-        // Focus events, and so the exit handlers, need the window to be active.
-        if (!QTest::qWaitForWindowActive(&hoofd))
+        if (!toonActief(&hoofd))
             qFatal("main window not active");
         // Methods that unlock every reading of their page; a locked field is linked
         // the same way, but a user cannot type into it.
         for (const char* knop : {"RadioGroup2_3", "RadioGroup3_4"})
             if (auto* r = hoofd.findChild<QRadioButton*>(knop)) {
                 toonPaginaVan(r);
-                QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+                klikKeuze(r);
             }
         d.wis();
     }
 
-    void toonPaginaVan(QWidget* w) const
-    {
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            if (hoofd.PageControl2->indexOf(p) >= 0)
-                hoofd.PageControl2->setCurrentWidget(p);
-            if (hoofd.PageControl1->indexOf(p) >= 0)
-                hoofd.PageControl1->setCurrentWidget(p);
-        }
-    }
     QLineEdit* veld(const QString& naam) const
     {
         auto* v = hoofd.findChild<QLineEdit*>(naam);
@@ -61,11 +49,10 @@ struct Venster {
     {
         QLineEdit* v = veld(naam);
         toonPaginaVan(v);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
         if (verlaten)
-            QTest::keyClick(v, Qt::Key_Tab);
+            typEnVerlaat(v, tekst);
+        else
+            typIn(v, tekst);
     }
     TCalibratielijnen& lijnen() { return hoofd.omgeving().werk.Calibratielijnen; }
 };
@@ -267,7 +254,7 @@ private slots:
         Venster v;
         v.veld("beginplato1Edit")->setText("oud");
         QLineEdit* sg = v.veld("beginSG1Edit");
-        v.toonPaginaVan(sg);
+        toonPaginaVan(sg);
         sg->setFocus();
         QTest::keyClick(sg, Qt::Key_Tab);
         QCOMPARE(v.tekst("beginplato1Edit"), QStringLiteral("12.4"));
@@ -280,7 +267,7 @@ private slots:
         Venster v;
         v.typ("Plato_ewEdit", "10", false);
         v.d.antwoorden = {false};
-        QTest::mouseClick(v.hoofd.findChild<QPushButton*>("Button19"), Qt::LeftButton);
+        klikKnop(&v.hoofd, "Button19");
         const QString sg = tekst1(PlatoNaarSG(10) * 1000);
         QCOMPARE(v.tekst("SG_ewEdit"), sg);
         QCOMPARE(v.d.aantal("fout"), 0);

@@ -6,6 +6,7 @@
 #include "mainunit.h"
 #include "oplossing.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,39 +21,18 @@ const QStringList uitvoervelden { "SGwerkEdit", "SGEdit", "platoEdit", "NEdit", 
     "gewpEdit", "brixcorrEdit" };
 
 // The whole program with the page current.
-struct Venster {
-    TestDialogen d;
-    Applicatie a { d };
-    LosseBerekeningenPagina* pagina = a.Form1->findChild<LosseBerekeningenPagina*>();
-
+struct Venster : MetPagina<LosseBerekeningenPagina> {
     Venster()
     {
         a.Form1->show();
-        a.Form1->PageControl1->setCurrentWidget(pagina);
+        toonPaginaVan(pagina);
     }
 
-    QLineEdit* veld(const QString& naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    QString tekst(const QString& naam) const { return veld(naam)->text(); }
     QCheckBox* vink() const { return pagina->findChild<QCheckBox*>("V_G_CheckBox"); }
 
-    void typ(const QString& naam, const QString& tekst) const
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
-        QTest::keyClick(v, Qt::Key_Tab);
-    }
-    // Like a paste: texts a keyboard cannot type into a field (a tab, a page of text).
-    void plak(const QString& naam, const QString& tekst) const
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        v->insert(tekst);
-    }
-    void bereken() const { QTest::mouseClick(pagina->findChild<QPushButton*>("Button3"), Qt::LeftButton); }
-    void klikVink() const { QTest::mouseClick(vink(), Qt::LeftButton, {}, QPoint(6, vink()->height() / 2)); }
+    void typ(const QString& naam, const QString& tekst) const { typEnVerlaat(veld(naam), tekst); }
+    void bereken() const { klikKnop(pagina, "Button3"); }
+    void klikVink() const { klikKeuze(vink()); }
 
     QStringList uitkomsten() const
     {
@@ -60,16 +40,6 @@ struct Venster {
         for (const QString& naam : uitvoervelden)
             t << tekst(naam);
         return t;
-    }
-    bool isUitvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::yellow);
-    }
-    bool isInvoer(const QString& naam) const
-    {
-        const QLineEdit* v = veld(naam);
-        return !v->isReadOnly() && v->palette().color(QPalette::Base) == QColor(Qt::white);
     }
 };
 
@@ -152,11 +122,11 @@ private slots:
 
         // 1000 g in 10000 g is 10 % by weight; the model's Plato is 9.99999997.
         QCOMPARE(v.tekst("platoEdit"), QStringLiteral("10.00"));
-        const double plato = LeesGetal(v.tekst("platoEdit"), v.d);
+        const double plato = v.waarde("platoEdit");
         QCOMPARE_LE(qAbs(plato - 10.0), 0.005);
         // The sixth volume of the loop is 9632.7634 ml (model run by hand).
         QCOMPARE(v.tekst("volumeEdit"), QStringLiteral("9632.76"));
-        QCOMPARE_LT(LeesGetal(v.tekst("volumeEdit"), v.d), 10000.0);
+        QCOMPARE_LT(v.waarde("volumeEdit"), 10000.0);
         QCOMPARE(v.tekst("totaalgewichtEdit"), QStringLiteral("10000"));
 
         // Model run by hand: SG 1.03999569; a pure sugar solution reads the same Brix as Plato.
@@ -219,16 +189,7 @@ private slots:
         QCOMPARE(v.d.getoond.size(), 0);
     }
 
-    void onleesbareInvoerTeltAlsEen_data()
-    {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<bool>("plakken");
-        QTest::newRow("komma") << "12,5" << false;
-        QTest::newRow("buiten bereik van een double") << "1e999" << false;
-        QTest::newRow("Unicode-min") << QStringLiteral("\u22125") << true;
-        QTest::newRow("tab ervoor") << "\t5" << true;
-        QTest::newRow("lange geplakte tekst") << QStringLiteral("12 gram suiker ").repeated(4000) << true;
-    }
+    void onleesbareInvoerTeltAlsEen_data() { onleesbareTeksten(QStringLiteral("12 gram suiker ").repeated(4000)); }
     void onleesbareInvoerTeltAlsEen()
     {
         QFETCH(QString, tekst);
@@ -242,10 +203,7 @@ private slots:
         v.bereken();
         QVERIFY(v.uitkomsten() != metEen);
 
-        if (plakken)
-            v.plak("suikergewEdit", tekst);
-        else
-            v.typ("suikergewEdit", tekst);
+        typOfPlak(v.veld("suikergewEdit"), tekst, plakken);
         const QString inVeld = v.tekst("suikergewEdit");
         QVERIFY(!inVeld.isEmpty());
         v.d.wis();

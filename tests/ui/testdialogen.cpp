@@ -19,22 +19,18 @@ bool TestDialogen::vraagJa(const QString& tekst)
 
 std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const QString& filter)
 {
-    getoond.append({QStringLiteral("open"), startNaam});
-    filters.append(filter);
-    if (bestandsnamen.empty()) {
-        ++onverwacht;
-        return std::nullopt;
-    }
-    const QString naam = bestandsnamen.front();
-    bestandsnamen.pop_front();
-    if (naam.isEmpty())
-        return std::nullopt;
-    return naam;
+    return bestandsdialoog(QStringLiteral("open"), startNaam, filter);
 }
 
 std::optional<QString> TestDialogen::bewaarBestand(const QString& startNaam, const QString& filter)
 {
-    getoond.append({QStringLiteral("bewaar"), startNaam});
+    return bestandsdialoog(QStringLiteral("bewaar"), startNaam, filter);
+}
+
+std::optional<QString> TestDialogen::bestandsdialoog(const QString& soort, const QString& startNaam,
+                                                     const QString& filter)
+{
+    getoond.append({soort, startNaam});
     filters.append(filter);
     if (bestandsnamen.empty()) {
         ++onverwacht;
@@ -53,6 +49,14 @@ QStringList TestDialogen::teksten(const QString& soort) const
     for (const auto& g : getoond)
         if (g.soort == soort)
             lijst.append(g.tekst);
+    return lijst;
+}
+
+QStringList TestDialogen::soorten() const
+{
+    QStringList lijst;
+    for (const auto& g : getoond)
+        lijst.append(g.soort);
     return lijst;
 }
 

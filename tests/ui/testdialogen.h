@@ -38,5 +38,11 @@ public:
 
     QStringList teksten(const QString& soort) const;
     int aantal(const QString& soort) const { return static_cast<int>(teksten(soort).size()); }
+    // The kind of every box shown, in order.
+    QStringList soorten() const;
     void wis();
+
+private:
+    // A file dialog: recorded, and answered with the next scripted name.
+    std::optional<QString> bestandsdialoog(const QString& soort, const QString& startNaam, const QString& filter);
 };

@@ -10,7 +10,9 @@
 #include "mainunit.h"
 #include "receptUnit.h"
 #include "rekenfout.h"
+#include "standaardinvoer.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "uitkomstenpagina.h"
 
 #include <QLineEdit>
@@ -22,11 +24,6 @@
 
 namespace {
 
-// The inputs of the main window's pages at start; druk from drukEdit "1013" (mbar).
-const TRecept standaardRecept{1500, 10, 0, 75, 0, 20, 1013.0 / 1000 - 1};
-const TBrouwconstanten standaardConstanten{0.75, 0.9,    0.65, 0.97,  0.05,  0.7,  0.97, 0.9,   1,    1,
-                                           0.98, 0.484, 0.4629, 0.95, 0.999, 0.484, 0.95, 0.002, 0.002};
-
 // Every field of the window in the order ToonUitkomsten writes them.
 const QStringList vulVolgorde{
     "beginSGEdit",     "beginPlatoEdit",     "beginBrixEdit",   "beginRiEdit",      "beginZEEdit",
@@ -36,20 +33,6 @@ const QStringList vulVolgorde{
     "eiwitnbEdit",     "overignbEdit",       "UK_brouwzaalEdit", "vgbdeel_Edit",    "alcomzetEdit",
     "bierverliestotaalEdit", "VsEdit",       "VssimpleEdit",    "VwEdit",           "eindsgzavEdit",
     "eindsgzagEdit",   "eindplatozagEdit",   "eindplatozavEdit", "EindBrixzavEdit", "EindBrixzagEdit"};
-
-QString tekst(QWidget* venster, const QString& naam)
-{
-    auto* v = venster->findChild<QLineEdit*>(naam);
-    return v ? v->text() : QStringLiteral("<geen veld %1>").arg(naam);
-}
-
-void typ(QLineEdit* veld, const QString& t)
-{
-    veld->setFocus();
-    veld->selectAll();
-    QTest::keyClicks(veld, t);
-    QTest::keyClick(veld, Qt::Key_Tab);
-}
 
 // The texts of all edit fields of a window, by object name.
 QMap<QString, QString> alleTeksten(QWidget* venster)
@@ -74,10 +57,7 @@ private slots:
         Applicatie a(d);
         auto* tabs = a.uitkomsten->findChild<QTabWidget*>();
         QVERIFY(tabs);
-        QStringList titels;
-        for (int i = 0; i < tabs->count(); ++i)
-            titels << tabs->tabText(i);
-        QCOMPARE(titels, (QStringList{"basis", "aanvullend", "rendementen", "uitkoken/aanvullen"}));
+        QCOMPARE(tabTitels(tabs), (QStringList{"basis", "aanvullend", "rendementen", "uitkoken/aanvullen"}));
         for (const QString& naam : vulVolgorde) {
             auto* v = a.uitkomsten->findChild<QLineEdit*>(naam);
             QVERIFY2(v, qPrintable(naam));
@@ -90,17 +70,17 @@ private slots:
     {
         TestDialogen d;
         Applicatie a(d);
-        a.uitkomsten->ToonUitkomsten(BerekenBrouwproces(standaardRecept, standaardConstanten, 1));
+        a.uitkomsten->ToonUitkomsten(BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1));
         QVERIFY(a.uitkomsten->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(a.uitkomsten.get()));
         // About 4.27 % v/v for the default recipe; 0.98 × 0.95 = 0.931 (hand calculation).
-        QCOMPARE(tekst(a.uitkomsten.get(), "alcvolpEdit"), QStringLiteral("4.27"));
-        QCOMPARE(tekst(a.uitkomsten.get(), "bierverliestotaalEdit"), QStringLiteral("0.931"));
-        QCOMPARE(tekst(a.uitkomsten.get(), "alcomzetEdit"), QStringLiteral("0.484"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "alcvolpEdit"), QStringLiteral("4.27"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "bierverliestotaalEdit"), QStringLiteral("0.931"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "alcomzetEdit"), QStringLiteral("0.484"));
         // 0.75 × 0.9 = 0.675 (hand calculation).
-        QCOMPARE(tekst(a.uitkomsten.get(), "UK_brouwzaalEdit"), QStringLiteral("0.675"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "UK_brouwzaalEdit"), QStringLiteral("0.675"));
         for (const QString& naam : vulVolgorde)
-            QVERIFY2(!tekst(a.uitkomsten.get(), naam).isEmpty(), qPrintable(naam));
+            QVERIFY2(!tekstVan(a.uitkomsten.get(), naam).isEmpty(), qPrintable(naam));
         QCOMPARE(d.getoond.size(), 0);
     }
 
@@ -160,22 +140,22 @@ private slots:
         TestDialogen d;
         Applicatie a(d);
         // SG 1.050 to 1.010: (1050 − 1010) / (1050 − 1000) = 0.8 (hand calculation).
-        TBrouwresultaat r = BerekenBrouwproces(standaardRecept, standaardConstanten, 1);
+        TBrouwresultaat r = BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
         r.wort.SG = 1.05;
         r.bier.SG = 1.01;
         a.uitkomsten->ToonUitkomsten(r);
-        QCOMPARE(tekst(a.uitkomsten.get(), "VssimpleEdit"), QStringLiteral("80.00"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "VssimpleEdit"), QStringLiteral("80.00"));
 
         // All malt sugar fermentable and all of it fermented: nothing is left unfermented.
-        TBrouwconstanten alles = standaardConstanten;
+        TBrouwconstanten alles = standaardConstanten();
         alles.vgb = 1;
         alles.dextrrend = 1;
         alles.vgrend = 1;
-        const TBrouwresultaat volledig = BerekenBrouwproces(standaardRecept, alles, 1);
+        const TBrouwresultaat volledig = BerekenBrouwproces(standaardRecept(), alles, 1);
         QCOMPARE_EQ(volledig.onvergiste_suiker + volledig.ovgbmoutsuiker1, 0.0);
         a.uitkomsten->ToonUitkomsten(volledig);
-        QCOMPARE(tekst(a.uitkomsten.get(), "vgbdeel_Edit"), QStringLiteral("1.000"));
-        QCOMPARE(tekst(a.uitkomsten.get(), "ovgsuikerEdit"), QStringLiteral("0.00"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "vgbdeel_Edit"), QStringLiteral("1.000"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "ovgsuikerEdit"), QStringLiteral("0.00"));
         QCOMPARE(d.getoond.size(), 0);
     }
 
@@ -199,7 +179,7 @@ private slots:
         QFETCH(QString, melding);
         TestDialogen d;
         Applicatie a(d);
-        TBrouwresultaat r = BerekenBrouwproces(standaardRecept, standaardConstanten, 1);
+        TBrouwresultaat r = BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
         double* nul[] = {&r.bier.SG, &r.volume_eind_gisting, &r.volume, &r.volume_nb, &r.wort.Plato};
         *nul[geval] = 0;
         for (auto* v : a.uitkomsten->findChildren<QLineEdit*>())
@@ -212,7 +192,7 @@ private slots:
         const qsizetype stop = vulVolgorde.indexOf(veld);
         QVERIFY(stop > 0);
         for (qsizetype i = 0; i < vulVolgorde.size(); ++i) {
-            const QString t = tekst(a.uitkomsten.get(), vulVolgorde[i]);
+            const QString t = tekstVan(a.uitkomsten.get(), vulVolgorde[i]);
             QVERIFY2((t == "oud") == (i >= stop), qPrintable(vulVolgorde[i] + ": " + t));
         }
     }
@@ -240,18 +220,17 @@ private slots:
         QVERIFY(omgeving.glycerolVeld);
         omgeving.glycerolVeld->setText(glycerol);
 
-        auto* pagina = a.Form1->findChild<LosseBerekeningen2Pagina*>();
+        auto* pagina = toonPagina<LosseBerekeningen2Pagina>(a.Form1.get());
         QVERIFY(pagina);
-        a.Form1->PageControl1->setCurrentWidget(pagina);
-        QTest::mouseClick(pagina->findChild<QPushButton*>("Button11"), Qt::LeftButton);
+        klikKnop(pagina, "Button11");
         QVERIFY(QTest::qWaitForWindowExposed(a.receptForm.get()));
-        typ(a.receptForm->findChild<QLineEdit*>("extrhbEdit"), "2000");
-        QTest::mouseClick(pagina->findChild<QPushButton*>("Button16"), Qt::LeftButton);
+        typEnVerlaat(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
+        klikKnop(pagina, "Button16");
         QVERIFY(QTest::qWaitForWindowExposed(a.brouwconstanten.get()));
-        typ(a.brouwconstanten->findChild<QLineEdit*>("vgbEdit"), "0.7");
+        typEnVerlaat(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
         const auto paginaVelden = alleTeksten(a.Form1.get());
 
-        QTest::mouseClick(pagina->findChild<QPushButton*>("Button10"), Qt::LeftButton);
+        klikKnop(pagina, "Button10");
 
         QCOMPARE(d.aantal("waarschuwing"), waarschuwingen);
         QCOMPARE(d.aantal("fout"), 0);
@@ -266,7 +245,7 @@ private slots:
             = BerekenBrouwproces(a.receptForm->recept, a.brouwconstanten->constanten, factor);
         QCOMPARE_EQ(omgeving.werk.resultaat.alcvolp, verwacht.alcvolp);
         QCOMPARE_EQ(omgeving.werk.resultaat.glycerol_nagisting, verwacht.glycerol_nagisting);
-        QCOMPARE(tekst(a.uitkomsten.get(), "alcvolpEdit"), GetalNaarTekst(verwacht.alcvolp, 2, 2));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "alcvolpEdit"), GetalNaarTekst(verwacht.alcvolp, 2, 2));
         QCOMPARE(alleTeksten(a.Form1.get()), paginaVelden);
     }
 
@@ -288,10 +267,9 @@ private slots:
         auto* mout = a.Form1->findChild<QLineEdit*>("moutedit");
         QVERIFY2(mout, "page brouwen not built");
         a.Form1->PageControl1->setCurrentIndex(0);
-        typ(mout, "2000");
+        typEnVerlaat(mout, "2000");
 
-        auto* pagina = a.Form1->findChild<UitkomstenPagina*>();
-        a.Form1->PageControl1->setCurrentWidget(pagina);
+        auto* pagina = toonPagina<UitkomstenPagina>(a.Form1.get());
         auto* Button17 = pagina->findChild<QPushButton*>("Button17");
         QCOMPARE(Button17->text(), QStringLiteral("uitkomstenformulier"));
         QCOMPARE(Button17->toolTip(), QStringLiteral("uitkomsten laten zien via uitkomstenformulier"));
@@ -304,8 +282,8 @@ private slots:
         QVERIFY(a.uitkomsten->isVisible());
         const Werkgegevens& werk = a.Form1->omgeving().werk;
         QCOMPARE_EQ(werk.recept.moutgewicht, 2000.0);
-        QCOMPARE(tekst(a.uitkomsten.get(), "alcvolpEdit"), GetalNaarTekst(werk.resultaat.alcvolp, 2, 2));
-        QCOMPARE(tekst(a.uitkomsten.get(), "bierverliestotaalEdit"), QStringLiteral("0.931"));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "alcvolpEdit"), GetalNaarTekst(werk.resultaat.alcvolp, 2, 2));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "bierverliestotaalEdit"), QStringLiteral("0.931"));
     }
 };
 

@@ -1,4 +1,4 @@
-// The recipe, brewing-constants and malt-specification windows: their records,
+// The recipe, brewing-constants and malt-analysis windows: their records,
 // the transfer to the main window's inputs, and the malt analysis.
 
 #include "applicatie.h"
@@ -10,6 +10,7 @@
 #include "oplossing.h"
 #include "receptUnit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "uitkomstenpagina.h"
 
 #include <QLineEdit>
@@ -34,29 +35,24 @@ const QStringList constantenVelden{
     "alcoholomzetEdit", "co2omzetEdit", "bvrend2Edit", "Krimp_verdampEdit", "alcoholomzet_bottelenEdit",
     "eiwitfactor_uitkokenEdit", "alcoholrestEdit", "vervlogenEdit"};
 
-void typ(QLineEdit* veld, const QString& tekst)
+// The text of a main-window field.
+QString hoofdtekst(Applicatie& a, const char* naam) { return tekstVan(a.Form1.get(), QString::fromUtf8(naam)); }
+
+// Rows of a _data table: the two ways to hide a window, both of which read its edits.
+void verbergwijzen()
 {
-    veld->setFocus();
-    veld->selectAll();
-    QTest::keyClicks(veld, tekst);
-    QTest::keyClick(veld, Qt::Key_Tab);
+    QTest::addColumn<bool>("sluitknop");
+    QTest::newRow("verwerk data") << false;
+    QTest::newRow("sluitknop") << true;
 }
 
-QLineEdit* veldIn(QWidget* venster, const QString& naam) { return venster->findChild<QLineEdit*>(naam); }
-
-// The text of a main-window field, or a marker that makes the comparison fail
-// readably while the page that holds it is not built yet.
-QString hoofdtekst(Applicatie& a, const char* naam)
+// Hides a window by its close box or by its button "Button1".
+void verberg(QWidget* venster, bool sluitknop)
 {
-    auto* v = veldIn(a.Form1.get(), QString::fromUtf8(naam));
-    return v ? v->text() : QStringLiteral("<geen veld %1>").arg(QString::fromUtf8(naam));
-}
-
-void klik(QWidget* venster, const char* knop)
-{
-    auto* k = venster->findChild<QPushButton*>(QString::fromUtf8(knop));
-    QVERIFY2(k, knop);
-    QTest::mouseClick(k, Qt::LeftButton);
+    if (sluitknop)
+        venster->close();
+    else
+        klikKnop(venster, "Button1");
 }
 
 } // namespace
@@ -100,44 +96,32 @@ private slots:
 
     // Every hiding reads the edits, by the button or by the close box; only a
     // showing by the transfer button changes the main window.
-    void verbergenLeestAlleenHetVenster_data()
-    {
-        QTest::addColumn<bool>("sluitknop");
-        QTest::newRow("verwerk data") << false;
-        QTest::newRow("sluitknop") << true;
-    }
+    void verbergenLeestAlleenHetVenster_data() { verbergwijzen(); }
     void verbergenLeestAlleenHetVenster()
     {
         QFETCH(bool, sluitknop);
         TestDialogen d;
         Applicatie a(d);
         a.Form1->show();
-        auto* pagina = a.Form1->findChild<LosseBerekeningen2Pagina*>();
+        auto* pagina = toonPagina<LosseBerekeningen2Pagina>(a.Form1.get());
         QVERIFY(pagina);
-        a.Form1->PageControl1->setCurrentWidget(pagina);
         const QString moutVoor = hoofdtekst(a, "moutedit");
         const QString vgbVoor = hoofdtekst(a, "vgbEdit");
 
-        klik(pagina, "Button11");
+        klikKnop(pagina, "Button11");
         QVERIFY(QTest::qWaitForWindowExposed(a.receptForm.get()));
-        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
-        typ(veldIn(a.receptForm.get(), "lagerdrukEdit"), "0.5");
-        if (sluitknop)
-            a.receptForm->close();
-        else
-            klik(a.receptForm.get(), "Button1");
+        typEnVerlaat(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
+        typEnVerlaat(veldIn(a.receptForm.get(), "lagerdrukEdit"), "0.5");
+        verberg(a.receptForm.get(), sluitknop);
         QVERIFY(!a.receptForm->isVisible());
         QCOMPARE_EQ(a.receptForm->recept.moutgewicht, 2000.0);
         QCOMPARE_EQ(a.receptForm->recept.druk, 0.5);
         QCOMPARE_EQ(a.receptForm->recept.totaalvolume, 10.0);
 
-        klik(pagina, "Button16");
+        klikKnop(pagina, "Button16");
         QVERIFY(QTest::qWaitForWindowExposed(a.brouwconstanten.get()));
-        typ(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
-        if (sluitknop)
-            a.brouwconstanten->close();
-        else
-            klik(a.brouwconstanten.get(), "Button1");
+        typEnVerlaat(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
+        verberg(a.brouwconstanten.get(), sluitknop);
         QVERIFY(!a.brouwconstanten->isVisible());
         QCOMPARE_EQ(a.brouwconstanten->constanten.vgb, 0.7);
 
@@ -155,9 +139,8 @@ private slots:
         TestDialogen d;
         Applicatie a(d);
         a.Form1->show();
-        auto* pagina = a.Form1->findChild<UitkomstenPagina*>();
+        auto* pagina = toonPagina<UitkomstenPagina>(a.Form1.get());
         QVERIFY(pagina);
-        a.Form1->PageControl1->setCurrentWidget(pagina);
         auto* knop = pagina->findChild<QPushButton*>("recept_brouwconstButton");
         QCOMPARE(knop->text(), QStringLiteral("recept/brouwconst -> inputs"));
         QCOMPARE(knop->toolTip(), QStringLiteral("invullen via recept formulier /brouwconstanten formulier "));
@@ -168,8 +151,8 @@ private slots:
         QCOMPARE(a.receptForm->aanroeper, QStringLiteral("recept_brouwconstButtonClick"));
         QCOMPARE(a.brouwconstanten->aanroeper, QStringLiteral("recept_brouwconstButtonClick"));
 
-        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
-        klik(a.receptForm.get(), "Button1");
+        typEnVerlaat(veldIn(a.receptForm.get(), "extrhbEdit"), "2000");
+        klikKnop(a.receptForm.get(), "Button1");
         QVERIFY(a.receptForm->aanroeper.isEmpty());
         QCOMPARE_EQ(a.Form1->omgeving().werk.recept.moutgewicht, 2000.0);
         // Width 2, 2 decimals; druk 0 bar over is 1000 mbar absolute.
@@ -180,7 +163,7 @@ private slots:
         for (const auto& [naam, tekst] : recept)
             QCOMPARE(hoofdtekst(a, naam), QString::fromUtf8(tekst));
 
-        typ(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
+        typEnVerlaat(veldIn(a.brouwconstanten.get(), "vgbEdit"), "0.7");
         a.brouwconstanten->close();
         QVERIFY(a.brouwconstanten->aanroeper.isEmpty());
         QCOMPARE_EQ(a.Form1->omgeving().werk.constanten.vgb, 0.7);
@@ -210,9 +193,9 @@ private slots:
 
         // A later showing by "recept invoeren" transfers nothing.
         auto* pagina2 = a.Form1->findChild<LosseBerekeningen2Pagina*>();
-        klik(pagina2, "Button11");
-        typ(veldIn(a.receptForm.get(), "extrhbEdit"), "3000");
-        klik(a.receptForm.get(), "Button1");
+        klikKnop(pagina2, "Button11");
+        typEnVerlaat(veldIn(a.receptForm.get(), "extrhbEdit"), "3000");
+        klikKnop(a.receptForm.get(), "Button1");
         QCOMPARE(hoofdtekst(a, "moutedit"), QStringLiteral("2000.00"));
         QCOMPARE_EQ(a.receptForm->recept.moutgewicht, 3000.0);
         QCOMPARE(d.getoond.size(), 0);
@@ -220,29 +203,20 @@ private slots:
 
     // A pressure whose mbar text overflows: the transfer ends at drukEdit with one
     // error box, by the button as by the close box; the window is hidden all the same.
-    void overdrachtMetFout_data()
-    {
-        QTest::addColumn<bool>("sluitknop");
-        QTest::newRow("verwerk data") << false;
-        QTest::newRow("sluitknop") << true;
-    }
+    void overdrachtMetFout_data() { verbergwijzen(); }
     void overdrachtMetFout()
     {
         QFETCH(bool, sluitknop);
         TestDialogen d;
         Applicatie a(d);
         a.Form1->show();
-        auto* pagina = a.Form1->findChild<UitkomstenPagina*>();
+        auto* pagina = toonPagina<UitkomstenPagina>(a.Form1.get());
         QVERIFY(pagina);
-        a.Form1->PageControl1->setCurrentWidget(pagina);
         pagina->recept_brouwconstButtonClick();
         QVERIFY(QTest::qWaitForWindowExposed(a.receptForm.get()));
         const QString drukVoor = hoofdtekst(a, "drukEdit");
-        typ(veldIn(a.receptForm.get(), "lagerdrukEdit"), "1e306"); // (1e306 + 1) × 1000 overflows
-        if (sluitknop)
-            a.receptForm->close();
-        else
-            klik(a.receptForm.get(), "Button1");
+        typEnVerlaat(veldIn(a.receptForm.get(), "lagerdrukEdit"), "1e306"); // (1e306 + 1) × 1000 overflows
+        verberg(a.receptForm.get(), sluitknop);
         QCOMPARE(d.teksten("fout"), QStringList{"Floating point overflow."});
         QVERIFY(!a.receptForm->isVisible());
         QVERIFY(a.receptForm->aanroeper.isEmpty());
@@ -336,10 +310,10 @@ private slots:
         QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        typ(veldIn(&w, "MCEdit"), MC);
-        typ(veldIn(&w, "DBCGEdit"), DBCG);
+        typEnVerlaat(veldIn(&w, "MCEdit"), MC);
+        typEnVerlaat(veldIn(&w, "DBCGEdit"), DBCG);
         if (ok)
-            klik(&w, "Button1");
+            klikKnop(&w, "Button1");
         else
             w.close();
 
@@ -377,12 +351,12 @@ private slots:
         QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        klik(&w, "Button1");
+        klikKnop(&w, "Button1");
         QCOMPARE(overdracht.size(), 1);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        typ(veldIn(&w, "MCEdit"), "100");
-        klik(&w, "Button1");
+        typEnVerlaat(veldIn(&w, "MCEdit"), "100");
+        klikKnop(&w, "Button1");
         QCOMPARE(d.teksten("fout"), QStringList{"Invalid floating point operation."});
         QVERIFY(w.isVisible());
         w.close();

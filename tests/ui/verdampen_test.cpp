@@ -11,6 +11,7 @@
 #include "mainunit.h"
 #include "receptUnit.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 #include "verdampenpagina.h"
 
 #include <QElapsedTimer>
@@ -21,80 +22,43 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString vraagQ = QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)");
-const QString aangepast
-    = QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier ");
-
-QString getal(double x) { return GetalNaarTekst(x, 2, 4); }
-
-QString berichtM1(double moutgewicht, double vgb)
-{
-    return aangepast + CR + "moutgewicht per 10L bier: " + getal(moutgewicht) + CR
-        + "vergistbare deel van de moutsuikers:" + getal(vgb);
-}
-
+// The report of the combined methods 5 and 6: the two protein factors, then
+// malt weight and vgb.
 QString berichtM5(double wort, double uitkoken, double moutgewicht, double vgb)
 {
-    return aangepast + CR + "eiwitfactor_wort: " + getal(wort) + CR + "eiwitfactor_uitkoken: " + getal(uitkoken) + CR
-        + "moutgewicht per 10L bier: " + getal(moutgewicht) + CR + "vergistbare deel van de moutsuikers:" + getal(vgb);
+    return aangepastMelding({ { "eiwitfactor_wort: ", wort }, { "eiwitfactor_uitkoken: ", uitkoken },
+        { "moutgewicht per 10L bier: ", moutgewicht }, { "vergistbare deel van de moutsuikers:", vgb } });
 }
 
 QString onrealistisch(const QString& naam, double waarde)
 {
-    return "De volgende parameter is onrealistisch " + CR + naam + getal(waarde) + CR;
+    return "De volgende parameter is onrealistisch \r" + naam + GetalNaarTekst(waarde, 2, 4) + "\r";
 }
-
-template <class T> bool bitGelijk(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 using Fit = Paar (*)(const TRecept&, const TBrouwconstanten&, double, double, double, double, double, double);
 
 // The whole program, with the page "Alcohol verdampen /aanvullen" in front.
-struct Opstelling {
-    TestDialogen d;
-    Applicatie a { d };
-    VerdampenPagina* pagina = nullptr;
-
-    bool open()
+struct Opstelling : MetPagina<VerdampenPagina> {
+    // Leaves the focus in the field: the next field or button that takes the
+    // focus runs its exit handler.
+    void typ(const char* naam, const QString& tekst) { typIn(veld(naam), tekst); }
+    // The four readings, beer and boiled-off sample, SG then Brix.
+    void typMetingen(const QString& sgBier, const QString& sgUitgekookt, const QString& brixBier,
+        const QString& brixUitgekookt)
     {
-        a.Form1->show();
-        a.Form1->activateWindow();
-        if (!QTest::qWaitForWindowActive(a.Form1.get()))
-            return false;
-        pagina = a.Form1->findChild<VerdampenPagina*>();
-        a.Form1->PageControl1->setCurrentWidget(a.Form1->PageControl2->parentWidget());
-        a.Form1->PageControl2->setCurrentWidget(pagina);
-        return pagina != nullptr;
-    }
-    Werkgegevens& werk() { return a.Form1->omgeving().werk; }
-    QLineEdit* veld(const char* naam) const { return pagina->findChild<QLineEdit*>(naam); }
-    // Types into a field and leaves the focus there: the next field or button
-    // that takes the focus runs its exit handler.
-    void typ(const char* naam, const QString& tekst)
-    {
-        QLineEdit* v = veld(naam);
-        v->setFocus();
-        v->selectAll();
-        QTest::keyClicks(v, tekst);
+        typ("Edit26", sgBier);
+        typ("Edit27", sgUitgekookt);
+        typ("Edit33", brixBier);
+        typ("Edit30", brixUitgekookt);
     }
     void kies(int methode)
     {
         QTest::mouseClick(
             pagina->findChild<QRadioButton*>(QStringLiteral("RadioGroup3_%1").arg(methode - 1)), Qt::LeftButton);
     }
-    void klik(const char* knop) { QTest::mouseClick(pagina->findChild<QPushButton*>(knop), Qt::LeftButton); }
-    double glycerolfactor() const
-    {
-        return *leesGetalTekst(a.Form1->findChild<QLineEdit*>("glycerolfactorgistingEdit")->text().toStdString());
-    }
-    QString vensterveld(QWidget* venster, const char* naam) const
-    {
-        return venster->findChild<QLineEdit*>(naam)->text();
-    }
+    void klik(const char* knop) { klikKnop(pagina, knop); }
 };
 
 } // namespace
@@ -123,7 +87,7 @@ private slots:
         QFETCH(bool, sgInvoer);
         QFETCH(bool, brixInvoer);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         // Start-up has run RadioGroup3Click for the first item.
         QCOMPARE(soortVan(o.veld("Edit26")), Soort::Invoer);
         QCOMPARE(soortVan(o.veld("Edit33")), Soort::Uitvoer);
@@ -171,7 +135,7 @@ private slots:
         QFETCH(QString, partner);
         QFETCH(QString, verwacht);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.kies(5); // every reading field editable
         o.typ(qPrintable(veld), tekst);
         QTest::keyClick(o.veld(qPrintable(veld)), Qt::Key_Tab);
@@ -208,7 +172,7 @@ private slots:
         QFETCH(double, brixHelling);
         QFETCH(double, brixOffset);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.werk().Calibratielijnen[schaalBrix] = TCalibratielijn { brixHelling, brixOffset };
         o.kies(methode);
         if (methode != 3 && methode != 4) {
@@ -221,8 +185,8 @@ private slots:
         }
         const TRecept recept0 = o.a.receptForm->recept;
         const TBrouwconstanten constanten0 = o.a.brouwconstanten->constanten;
-        const QString receptVeld0 = o.vensterveld(o.a.receptForm.get(), "extrhbEdit");
-        const QString vgbVeld0 = o.vensterveld(o.a.brouwconstanten.get(), "vgbEdit");
+        const QString receptVeld0 = tekstVan(o.a.receptForm.get(), "extrhbEdit");
+        const QString vgbVeld0 = tekstVan(o.a.brouwconstanten.get(), "vgbEdit");
         const double g = o.glycerolfactor();
         QVERIFY(!o.a.uitkomsten->isVisible());
 
@@ -246,7 +210,7 @@ private slots:
             const Paar p = fits[methode - 1](recept0, constanten0, g, sg ? E : Ex, sg ? S2 : X2, 1000, 0.65, 0.01);
             recept.moutgewicht = p.u1;
             constanten.vgb = p.u2;
-            verwacht << berichtM1(p.u1, p.u2);
+            verwacht << aangepastMoutVgb(p.u1, p.u2);
         }
         else {
             const bool zelfdeVolume = methode == 5;
@@ -276,22 +240,22 @@ private slots:
         QVERIFY(o.a.uitkomsten->isVisible());
 
         if (ja) {
-            QCOMPARE(o.vensterveld(o.a.receptForm.get(), "extrhbEdit"), GetalNaarTekst(recept.moutgewicht, 4, 4));
-            QCOMPARE(o.vensterveld(o.a.brouwconstanten.get(), "vgbEdit"), GetalNaarTekst(constanten.vgb, 4, 4));
+            QCOMPARE(tekstVan(o.a.receptForm.get(), "extrhbEdit"), GetalNaarTekst(recept.moutgewicht, 4, 4));
+            QCOMPARE(tekstVan(o.a.brouwconstanten.get(), "vgbEdit"), GetalNaarTekst(constanten.vgb, 4, 4));
             // The windows read their fields back: a second click starts from these.
             QCOMPARE_EQ(o.a.receptForm->recept.moutgewicht,
-                *leesGetalTekst(GetalNaarTekst(recept.moutgewicht, 4, 4).toStdString()));
+                getalVan(GetalNaarTekst(recept.moutgewicht, 4, 4)));
             QCOMPARE_EQ(o.a.brouwconstanten->constanten.vgb,
-                *leesGetalTekst(GetalNaarTekst(constanten.vgb, 4, 4).toStdString()));
+                getalVan(GetalNaarTekst(constanten.vgb, 4, 4)));
             if (methode >= 5)
-                QCOMPARE(o.vensterveld(o.a.brouwconstanten.get(), "eiwitfactorwortEdit"),
+                QCOMPARE(tekstVan(o.a.brouwconstanten.get(), "eiwitfactorwortEdit"),
                     GetalNaarTekst(constanten.eiwitfactorwort, 4, 4));
         }
         else {
             QVERIFY(bitGelijk(o.a.receptForm->recept, recept0));
             QVERIFY(bitGelijk(o.a.brouwconstanten->constanten, constanten0));
-            QCOMPARE(o.vensterveld(o.a.receptForm.get(), "extrhbEdit"), receptVeld0);
-            QCOMPARE(o.vensterveld(o.a.brouwconstanten.get(), "vgbEdit"), vgbVeld0);
+            QCOMPARE(tekstVan(o.a.receptForm.get(), "extrhbEdit"), receptVeld0);
+            QCOMPARE(tekstVan(o.a.brouwconstanten.get(), "vgbEdit"), vgbVeld0);
         }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -328,23 +292,20 @@ private slots:
         QFETCH(QString, brixUitgekookt);
         QFETCH(QStringList, waarschuwingen);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.kies(methode);
-        o.typ("Edit26", sgBier);
-        o.typ("Edit27", sgUitgekookt);
-        o.typ("Edit33", brixBier);
-        o.typ("Edit30", brixUitgekookt);
+        o.typMetingen(sgBier, sgUitgekookt, brixBier, brixUitgekookt);
         const TRecept recept0 = o.a.receptForm->recept;
         TBrouwconstanten c = o.a.brouwconstanten->constanten;
         const double g = o.glycerolfactor();
         o.d.antwoorden = { false };
         o.klik("Button6");
 
-        const auto lees = [](const QString& t) { return *leesGetalTekst(t.toStdString()); };
-        const double E = lees(sgBier) / 1000;
-        const double S2 = lees(sgUitgekookt) / 1000;
+        const double E = getalVan(sgBier) / 1000;
+        const double S2 = getalVan(sgUitgekookt) / 1000;
         const bool zelfdeVolume = methode == 5;
-        const Paar f = BepaalEiwitfactoren(zelfdeVolume, recept0, c, g, E, S2, lees(brixBier), lees(brixUitgekookt));
+        const Paar f
+            = BepaalEiwitfactoren(zelfdeVolume, recept0, c, g, E, S2, getalVan(brixBier), getalVan(brixUitgekookt));
         c.eiwitfactorwort = f.u1;
         c.eiwitfactor_uitkoken = f.u2;
         const Paar p = (zelfdeVolume ? BepaalMoutVgbZavSG : BepaalMoutVgbZagSG)(recept0, c, g, E, S2, 1000, 0.65, 0.01);
@@ -388,12 +349,9 @@ private slots:
         QFETCH(QString, brixUitgekookt);
         QFETCH(QString, melding);
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.kies(5);
-        o.typ("Edit26", sgBier);
-        o.typ("Edit27", sgUitgekookt);
-        o.typ("Edit33", brixBier);
-        o.typ("Edit30", brixUitgekookt);
+        o.typMetingen(sgBier, sgUitgekookt, brixBier, brixUitgekookt);
         o.kies(methode);
         const TRecept recept0 = o.a.receptForm->recept;
         const TBrouwconstanten constanten0 = o.a.brouwconstanten->constanten;
@@ -431,12 +389,9 @@ private slots:
         // absurd factors) and the malt fit that follows meets a zero determinant,
         // as running the two fits directly shows.
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         o.kies(5);
-        o.typ("Edit26", "1010");
-        o.typ("Edit27", "1010");
-        o.typ("Edit33", "5");
-        o.typ("Edit30", "0");
+        o.typMetingen("1010", "1010", "5", "0");
         const TRecept recept0 = o.a.receptForm->recept;
         const TBrouwconstanten constanten0 = o.a.brouwconstanten->constanten;
         const double g = o.glycerolfactor();
@@ -458,7 +413,7 @@ private slots:
         // An unreadable glycerol factor warns once, at the first process run
         // (after the readings), and the click goes on with 1.
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         auto* glycerol = o.a.Form1->findChild<QLineEdit*>("glycerolfactorgistingEdit");
         glycerol->setText("x");
         o.kies(1);
@@ -473,14 +428,14 @@ private slots:
         QCOMPARE(o.d.getoond.size(), 3);
         QCOMPARE(o.d.getoond[0].soort, QStringLiteral("waarschuwing"));
         QCOMPARE(o.d.getoond[0].tekst, ongeldigeInvoerMelding("x"));
-        QCOMPARE(o.d.getoond[1].tekst, berichtM1(p.u1, p.u2));
+        QCOMPARE(o.d.getoond[1].tekst, aangepastMoutVgb(p.u1, p.u2));
         QCOMPARE(o.d.getoond[2].tekst, vraagQ);
     }
 
     void vensterknoppen()
     {
         Opstelling o;
-        QVERIFY(o.open());
+        QVERIFY(o.toon());
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button13")->text(), QStringLiteral("Recept aanpassen"));
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button14")->text(), QStringLiteral("brouwconstanten aanpassen"));
         QCOMPARE(o.pagina->findChild<QPushButton*>("Button6")->text(), QStringLiteral("Bereken gegevens"));

@@ -1,0 +1,131 @@
+#pragma once
+// Helpers shared by the window tests: fields, buttons and pages used the way
+// the brewer uses them, and texts that several pages show alike.
+
+#include "applicatie.h"
+#include "getallen.h"
+#include "mainunit.h"
+#include "testdialogen.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <Qt>
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+class QAbstractButton;
+class QTabWidget;
+
+// Shows a window and makes it the active one: focus events, and so the exit
+// handlers of the fields, need an active window. False when it never became active.
+bool toonActief(QWidget* venster);
+
+// Makes every tab page that holds w current, outermost first, as the brewer
+// would before using w.
+void toonPaginaVan(QWidget* w);
+
+// The page of type Pagina in venster, made current; null when there is none.
+template <class Pagina>
+Pagina* toonPagina(const QWidget* venster)
+{
+    auto* pagina = venster->findChild<Pagina*>();
+    if (pagina)
+        toonPaginaVan(pagina);
+    return pagina;
+}
+
+// Selects the whole text of the field and types tekst over it. The focus stays
+// in the field: its exit handler runs when something else takes the focus.
+void typIn(QLineEdit* veld, const QString& tekst, Qt::FocusReason reden = Qt::OtherFocusReason);
+
+// typIn, then Tab out of the field, which runs its exit handler.
+void typEnVerlaat(QLineEdit* veld, const QString& tekst, Qt::FocusReason reden = Qt::OtherFocusReason);
+
+// Clicks a radio button or check box beside its indicator: the middle of the
+// button may lie past the end of a short caption, where a click does nothing.
+void klikKeuze(QAbstractButton* knop);
+
+// Clicks the push button naam inside venster; a missing button fails the test.
+void klikKnop(const QWidget* venster, const QString& naam);
+
+// An input field is editable on white, a result field read-only on yellow.
+bool isInvoer(const QLineEdit* veld);
+bool isUitvoer(const QLineEdit* veld);
+
+QLineEdit* veldIn(const QWidget* venster, const QString& naam);
+
+// The text of an edit field, or a marker that makes a comparison fail readably
+// while the page that should hold the field is not built.
+QString tekstVan(const QWidget* venster, const QString& naam);
+
+// The value of a text that must be a number.
+double getalVan(const QString& tekst);
+
+QStringList tabTitels(const QTabWidget* tabs);
+
+// Bit for bit on purpose: 0.0 and -0.0 must not pass for the same record.
+template <class T>
+bool bitGelijk(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
+// Rows of a _data table (columns "tekst" and "plakken") of texts that a number
+// field cannot read: typed ones, and pasted ones that a keyboard cannot type,
+// ending with langeTekst, a page of pasted text.
+void onleesbareTeksten(const QString& langeTekst);
+// Puts such a text into the field the way its row says: typed and left with
+// Tab, or pasted the way a keyboard cannot type it, the focus staying in the field.
+void typOfPlak(QLineEdit* veld, const QString& tekst, bool plakken);
+
+// The question after a fit on the pages of "Alcoholberekeningen".
+inline const QString vraagQ
+    = QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)");
+
+// The report of a fit: one line per fitted value, its caption and the value
+// at 4 decimals.
+QString aangepastMelding(std::initializer_list<std::pair<const char*, double>> waarden);
+// The report of a fit of malt weight and fermentable part.
+QString aangepastMoutVgb(double moutgewicht, double vgb);
+
+// Fields of the page "hydrometer-refractometer calibratie" per scale, in the
+// order SG, Plato, Brix, Ri, Zeiss.
+inline const std::array<const char*, 5> berekendLaag { "Edit51", "Edit52", "Edit56", "Edit57", "Edit58" };
+inline const std::array<const char*, 5> gemetenLaag { "Edit61", "Edit62", "Edit63", "Edit64", "Edit65" };
+inline const std::array<const char*, 5> berekendHoog { "Edit151", "Edit152", "Edit156", "Edit157", "Edit158" };
+inline const std::array<const char*, 5> gemetenHoog { "Edit69", "Edit70", "Edit66", "Edit67", "Edit68" };
+
+// The whole program with its dialogs scripted, and the page of type Pagina of
+// the main window, whose fields a test uses by name. A page's tests add the
+// ways they use it.
+template <class Pagina>
+struct MetPagina {
+    TestDialogen d;
+    Applicatie a { d };
+    Pagina* pagina = a.Form1->template findChild<Pagina*>();
+
+    // Shows the main window, active, with the page current. False when the
+    // window never became active or has no such page.
+    bool toon()
+    {
+        if (!toonActief(a.Form1.get()))
+            return false;
+        toonPaginaVan(pagina);
+        return pagina != nullptr;
+    }
+
+    QLineEdit* veld(const QString& naam) const { return veldIn(pagina, naam); }
+    QString tekst(const QString& naam) const { return veld(naam)->text(); }
+    // The field's value as the program reads it: an unreadable text warns and counts as 1.
+    double waarde(const QString& naam) { return LeesGetal(tekst(naam), d); }
+    bool isInvoer(const QString& naam) const { return ::isInvoer(veld(naam)); }
+    bool isUitvoer(const QString& naam) const { return ::isUitvoer(veld(naam)); }
+    Werkgegevens& werk() const { return a.Form1->omgeving().werk; }
+    // The glycerol factor of the page "gisten", which the fitting pages read.
+    double glycerolfactor() const { return getalVan(tekstVan(a.Form1.get(), "glycerolfactorgistingEdit")); }
+};
