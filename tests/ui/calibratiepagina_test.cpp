@@ -417,6 +417,32 @@ private slots:
         QCOMPARE(typOpMeetpagina("1052"), QStringLiteral("12.4"));
         QCOMPARE(v.d.getoond.size(), 0);
     }
+
+    void alcoholpaginaGebruiktNieuweLijnen()
+    {
+        // The hydrometer reads 2 SG units high. With "EindSG ,EindBrix" the fitted
+        // beer must then read the true 1.010 for a typed 1012, not 1.012.
+        Venster v;
+        v.typ("Edit61", "1002");
+        v.typ("Edit69", "1084.95");
+        v.klik("Button15");
+        // The line comes from the displayed reference 1082.95 and the full-precision
+        // one, so 1012 maps to 1.010 only up to that rounding.
+        const double waar = CorrigeerSG(v.werk.Calibratielijnen, false, 1.012);
+        QCOMPARE_LE(qAbs(waar - 1.010), 1e-5);
+
+        QLineEdit* eindSG = v.veld("EindSG1Edit");
+        toonPaginaVan(eindSG);
+        v.kies("RadioGroup2", 2);
+        eindSG->setText("1012");
+        v.d.antwoorden = { false };
+        v.klik("Button5");
+
+        QCOMPARE(v.d.aantal("fout"), 0);
+        QCOMPARE(v.d.aantal("vraag"), 1);
+        // The fit reproduces the calibrated reading (11 Newton steps converge far below this).
+        QCOMPARE_LE(qAbs(v.werk.resultaat.bier.SG - waar), 1e-9);
+    }
 };
 
 QTEST_MAIN(CalibratiepaginaTest)
