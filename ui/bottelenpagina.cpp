@@ -2,7 +2,6 @@
 
 #include "diagram.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -78,9 +77,7 @@ const Diagram diagram{
 } // namespace
 
 BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : DiagramPagina(omgeving, diagram, ouder)
 {
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
@@ -111,10 +108,4 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"restco2Edit", "", uit, 266, rCO2 + 4, 70},
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });
-}
-
-void BottelenPagina::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    tekenDiagram(p, diagram, width());
 }

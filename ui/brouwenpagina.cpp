@@ -3,7 +3,6 @@
 #include "diagram.h"
 #include "moutspecform.h"
 
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -75,9 +74,7 @@ const Diagram diagram{
 } // namespace
 
 BrouwenPagina::BrouwenPagina(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : DiagramPagina(omgeving, diagram, ouder)
 {
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
@@ -118,10 +115,4 @@ void BrouwenPagina::Button18Click()
         moutspec->raise();
         moutspec->activateWindow();
     }
-}
-
-void BrouwenPagina::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    tekenDiagram(p, diagram, width());
 }

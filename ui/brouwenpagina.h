@@ -1,11 +1,9 @@
 #pragma once
 // The page "brouwen": diagram of mashing, sparging and boiling.
 
-#include "omgeving.h"
+#include "diagram.h"
 
-#include <QWidget>
-
-class BrouwenPagina : public QWidget, public VeldToegang {
+class BrouwenPagina : public DiagramPagina {
     Q_OBJECT
 public:
     BrouwenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
@@ -13,10 +11,4 @@ public:
 public slots:
     // "via moutspec": shows the malt-analysis window.
     void Button18Click();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Omgeving& omgeving_;
 };

@@ -177,3 +177,17 @@ void tekenDiagram(QPainter& p, const Diagram& diagram, int breedte)
     tekenTitel(p, diagram.titel);
     tekenLegenda(p, breedte - 6);
 }
+
+DiagramPagina::DiagramPagina(Omgeving& omgeving, const Diagram& diagram, QWidget* ouder)
+    : QWidget(ouder)
+    , VeldToegang(this, omgeving.dialogen)
+    , omgeving_(omgeving)
+    , diagram_(diagram)
+{
+}
+
+void DiagramPagina::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    tekenDiagram(p, diagram_, width());
+}

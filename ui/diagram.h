@@ -3,8 +3,11 @@
 // ingredients as boxes, process steps as coloured panels, arrows between them.
 // Coordinates are page pixels; a page places its fields on top of what is drawn.
 
+#include "omgeving.h"
+
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 
 #include <vector>
 
@@ -55,3 +58,18 @@ void tekenLegenda(QPainter& p, int rechts);
 // on the edges of boxes and never cross them), texts, title and legend.
 // breedte is the page width.
 void tekenDiagram(QPainter& p, const Diagram& diagram, int breedte);
+
+// A brewing-chain page: its diagram drawn behind the fields placed on it.
+class DiagramPagina : public QWidget, public VeldToegang {
+    Q_OBJECT
+public:
+    DiagramPagina(Omgeving& omgeving, const Diagram& diagram, QWidget* ouder);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    Omgeving& omgeving_;
+
+private:
+    const Diagram& diagram_;
+};

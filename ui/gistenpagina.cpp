@@ -2,7 +2,6 @@
 
 #include "diagram.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -78,9 +77,7 @@ const Diagram diagram{
 } // namespace
 
 GistenPagina::GistenPagina(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : DiagramPagina(omgeving, diagram, ouder)
 {
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
@@ -111,10 +108,4 @@ GistenPagina::GistenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"SG_gistingEdit", "", uit, 290, 430, 72},
                          {"gistplatoEdit", "", uit, 490, 430, 72},
                      });
-}
-
-void GistenPagina::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    tekenDiagram(p, diagram, width());
 }

@@ -3,7 +3,6 @@
 #include "diagram.h"
 #include "handler.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -68,9 +67,7 @@ const Diagram diagram{
 } // namespace
 
 UitkokenPagina::UitkokenPagina(Omgeving& omgeving, QWidget* ouder)
-    : QWidget(ouder)
-    , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
+    : DiagramPagina(omgeving, diagram, ouder)
 {
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
@@ -145,10 +142,4 @@ void UitkokenPagina::monster_aanvullenGroupClick()
 void UitkokenPagina::destilaatGroupClick()
 {
     voerUit(dialogen(), [&] { zetEenheid("destilaatGroup", "destilaatvolEdit", "destilaatgewEdit"); });
-}
-
-void UitkokenPagina::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    tekenDiagram(p, diagram, width());
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The page "uitkoken alcohol": a beer sample boiled free of alcohol, refilled, and its distillate.
 
-#include "omgeving.h"
+#include "diagram.h"
 
-#include <QWidget>
-
-class UitkokenPagina : public QWidget, public VeldToegang {
+class UitkokenPagina : public DiagramPagina {
     Q_OBJECT
 public:
     UitkokenPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
@@ -17,11 +15,6 @@ public slots:
     void monster_aanvullenGroupClick();
     void destilaatGroupClick();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void zetEenheid(const char* groep, const char* volumeVeld, const char* gewichtVeld);
-
-    Omgeving& omgeving_;
 };
