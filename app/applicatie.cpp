@@ -12,8 +12,13 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <csignal>
+
 void zetApplicatie(QApplication& app)
 {
+    // Past a file-size limit (ulimit -f) a write then fails with EFBIG, which the
+    // save reports as "File too large", instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("Brouwlab"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brouwlab"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));

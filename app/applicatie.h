@@ -14,7 +14,8 @@ class Tuitkomstform;
 class TreceptForm;
 class TForm3;
 
-// Application title, style and font, the same in the program, its tests and its
+// Application title, style and font, and a file-size limit that fails writes
+// instead of ending the process: the same in the program, its tests and its
 // screenshots.
 void zetApplicatie(QApplication& app);
 

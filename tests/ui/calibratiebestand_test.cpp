@@ -413,14 +413,17 @@ private slots:
         rlimit grens {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &grens), 0);
         const rlimit bewaard = grens;
-        auto* oudeHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (soort == "grootteLimiet") {
+            // The program's start-up (zetApplicatie, in initTestCase) ignores
+            // SIGXFSZ; otherwise the write past the limit ends this process.
+            struct sigaction signaal {};
+            QCOMPARE(sigaction(SIGXFSZ, nullptr, &signaal), 0);
+            QVERIFY2(signaal.sa_handler == SIG_IGN, "SIGXFSZ is not ignored: a file-size limit ends the program");
             grens.rlim_cur = 20; // bytes: less than the 90 of a calibration file
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &grens), 0);
         }
         v.bewaar(pad);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &bewaard), 0);
-        std::signal(SIGXFSZ, oudeHandler);
 
         QCOMPARE(v.d.aantal("fout"), 1);
         const QString fout = v.d.teksten("fout").first();
