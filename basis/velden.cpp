@@ -135,6 +135,16 @@ void VeldToegang::schrijf(const char* naam, double waarde, int breedte, int deci
     v->setCursorPosition(0);
 }
 
+Getallezer VeldToegang::lezer(const char* naam) const
+{
+    return [this, naam] { return lees(naam); };
+}
+
+Veldschrijver VeldToegang::schrijver() const
+{
+    return [this](const Veldwaarde& w) { schrijf(w.veld, w.waarde, w.breedte, w.decimalen); };
+}
+
 RadioGroep* VeldToegang::radio(const char* naam) const
 {
     auto* r = basis_->findChild<RadioGroep*>(QString::fromUtf8(naam));

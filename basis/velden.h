@@ -4,6 +4,8 @@
 // Helper names are Dutch lowerCamel verbs (maakVeld, zetSoort); names of
 // controls and handlers are the program's own and keep their spelling.
 
+#include "veldwaarde.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QString>
@@ -75,6 +77,9 @@ public:
     double lees(const char* naam) const;
     // GetalNaarTekst into the field; an overflowed value ends the handler instead.
     void schrijf(const char* naam, double waarde, int breedte, int decimalen) const;
+    // The same two for a calculation that reads and writes as it goes.
+    Getallezer lezer(const char* naam) const;
+    Veldschrijver schrijver() const;
     RadioGroep* radio(const char* naam) const;
     Dialogen& dialogen() const { return dialogen_; }
 
