@@ -38,21 +38,6 @@ const std::array<std::vector<Invoeroptie>, 3>& alleInvoeropties()
     return opties;
 }
 
-double& metingPlek(Alcoholmetingen& metingen, Meting meting)
-{
-    switch (meting) {
-    case Meting::wortSG:
-        return metingen.wortSG;
-    case Meting::bierSG:
-        return metingen.bierSG;
-    case Meting::wortBrix:
-        return metingen.wortBrix;
-    case Meting::bierBrix:
-        break;
-    }
-    return metingen.bierBrix;
-}
-
 // Everything the command read from its arguments.
 struct Opdracht {
     const Methodenaam* methode = nullptr;
@@ -145,14 +130,10 @@ std::string alsRegels(std::string tekst)
 void schrijfVelden(JsonSchrijver& json, Invoergroep groep, Invoer& invoer)
 {
     json.beginObject();
-    for (const Invoeroptie& o : invoeropties(groep)) {
-        json.sleutel(o.veldnaam);
-        json.getal(o.plek(invoer));
-    }
-    if (groep == Invoergroep::recept) {
-        json.sleutel("totaalvolume");
-        json.getal(invoer.recept.totaalvolume);
-    }
+    for (const Invoeroptie& o : invoeropties(groep))
+        json.veld(o.veldnaam, o.plek(invoer));
+    if (groep == Invoergroep::recept)
+        json.veld("totaalvolume", invoer.recept.totaalvolume);
     json.eindObject();
 }
 
@@ -193,7 +174,7 @@ std::string alcohol(std::span<const std::string_view> argumenten)
     // The readings as the page reads them: calibrated by identity lines, SG as a ratio.
     Alcoholmetingen metingen;
     for (const auto& [optie, aflezing] : opdracht.aflezingen)
-        metingPlek(metingen, optie->meting) = bepaalWaarde(identiteitslijnen(), optie->schaal, aflezing);
+        metingen.*optie->plek = bepaalWaarde(identiteitslijnen(), optie->schaal, aflezing);
     const int submethode = opdracht.submethode ? opdracht.submethode->submethode : viaEiwitfactorGisting;
     const Invoer& invoer = opdracht.invoer;
     const Methodeuitkomst uitkomst = berekenAlcoholmethode(opdracht.methode->methode, submethode, metingen,
@@ -215,10 +196,8 @@ std::string alcohol(std::span<const std::string_view> argumenten)
     if (opdracht.json) {
         JsonSchrijver json;
         json.beginObject();
-        json.sleutel("methode");
-        json.tekst(opdracht.methode->naam);
-        json.sleutel("meetmethode");
-        json.tekst(opdracht.methode->item);
+        json.veld("methode", opdracht.methode->naam);
+        json.veld("meetmethode", opdracht.methode->item);
         json.sleutel("submethode");
         if (opdracht.submethode)
             json.tekst(opdracht.submethode->naam);
@@ -228,14 +207,11 @@ std::string alcohol(std::span<const std::string_view> argumenten)
         json.beginObject();
         json.sleutel("metingen");
         json.beginObject();
-        for (const auto& [optie, aflezing] : opdracht.aflezingen) {
-            json.sleutel(jsonsleutel(optie->naam));
-            json.getal(aflezing);
-        }
+        for (const auto& [optie, aflezing] : opdracht.aflezingen)
+            json.veld(jsonsleutel(optie->naam), aflezing);
         json.eindObject();
         schrijfRecords(json, invoer);
-        json.sleutel(glycerolfactorGistingStandaard.naam);
-        json.getal(invoer.glycerolfactorGisting);
+        json.veld(glycerolfactorGistingStandaard.naam, invoer.glycerolfactorGisting);
         json.eindObject();
         json.sleutel("meldingen");
         json.beginLijst();
@@ -250,14 +226,10 @@ std::string alcohol(std::span<const std::string_view> argumenten)
         json.beginLijst();
         for (const Figuur& f : figuren) {
             json.beginObject();
-            json.sleutel("veld");
-            json.tekst(f.veld->veld);
-            json.sleutel("label");
-            json.tekst(f.veld->label);
-            json.sleutel("decimalen");
-            json.getal(f.veld->decimalen);
-            json.sleutel("waarde");
-            json.getal(f.waarde);
+            json.veld("veld", f.veld->veld);
+            json.veld("label", f.veld->label);
+            json.veld("decimalen", f.veld->decimalen);
+            json.veld("waarde", f.waarde);
             json.eindObject();
         }
         json.eindLijst();

@@ -42,15 +42,16 @@ inline constexpr Submethodenaam submethodenamen[] = {
 // The four readings, in the page's units (SG × 1000, Brix) and with its labels.
 struct Metingoptie {
     Meting meting;
+    double Alcoholmetingen::*plek;
     const char* naam;
     const char* label;
     Schaal schaal;
 };
 inline constexpr Metingoptie metingopties[] = {
-    { Meting::wortSG, "begin-sg", "BeginSG", schaalSG },
-    { Meting::bierSG, "eind-sg", "EindSG na bottelen", schaalSG },
-    { Meting::wortBrix, "begin-brix", "BeginBrix", schaalBrix },
-    { Meting::bierBrix, "eind-brix", "EindBrix na bottelen", schaalBrix },
+    { Meting::wortSG, &Alcoholmetingen::wortSG, "begin-sg", "BeginSG", schaalSG },
+    { Meting::bierSG, &Alcoholmetingen::bierSG, "eind-sg", "EindSG na bottelen", schaalSG },
+    { Meting::wortBrix, &Alcoholmetingen::wortBrix, "begin-brix", "BeginBrix", schaalBrix },
+    { Meting::bierBrix, &Alcoholmetingen::bierBrix, "eind-brix", "EindBrix na bottelen", schaalBrix },
 };
 const Metingoptie& metingoptie(Meting meting);
 

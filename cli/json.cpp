@@ -97,3 +97,15 @@ void JsonSchrijver::leeg()
     scheid();
     uit_ += "null";
 }
+
+void JsonSchrijver::veld(std::string_view naam, std::string_view waarde)
+{
+    sleutel(naam);
+    tekst(waarde);
+}
+
+void JsonSchrijver::veld(std::string_view naam, double waarde)
+{
+    sleutel(naam);
+    getal(waarde);
+}

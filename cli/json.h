@@ -18,6 +18,9 @@ public:
     void tekst(std::string_view waarde);
     void getal(double waarde);
     void leeg();
+    // A key with its value, inside an object.
+    void veld(std::string_view naam, std::string_view waarde);
+    void veld(std::string_view naam, double waarde);
 
     // The text so far, ended by a line break.
     std::string klaar() const { return uit_ + '\n'; }

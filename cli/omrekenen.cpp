@@ -48,14 +48,10 @@ std::string omrekenen(std::span<const std::string_view> argumenten)
     if (args.json) {
         JsonSchrijver json;
         json.beginObject();
-        json.sleutel("gegeven");
-        json.tekst(optie->naam);
-        json.sleutel(optie->naam);
-        json.getal(aflezing);
-        for (int i = 0; i < omrekening.aantal; ++i) {
-            json.sleutel(schaalopties[omrekening.partners[i].schaal].naam);
-            json.getal(partnerwaarden[i]);
-        }
+        json.veld("gegeven", optie->naam);
+        json.veld(optie->naam, aflezing);
+        for (int i = 0; i < omrekening.aantal; ++i)
+            json.veld(schaalopties[omrekening.partners[i].schaal].naam, partnerwaarden[i]);
         json.eindObject();
         return json.klaar();
     }

@@ -30,7 +30,7 @@ inline constexpr Standaardveld<TRecept> receptStandaard[] = {
     { "bottelsuiker", &TRecept::bottelsuiker, "75", 0, 20000, "g per 10 L" },
     { "bottelwater", &TRecept::bottelwater, "0", 0, 20000, "g per 10 L" },
     { "tempeindgisting", &TRecept::tempeindgisting, "20", 0, 100, "°C" },
-    { "druk", &TRecept::druk, "0", 0, 10, "bar overdruk" },
+    { "druk", &TRecept::druk, "0", 0, 10, "kg/cm2 overdruk" },
 };
 inline constexpr double receptTotaalvolume = 10; // L
 
