@@ -4,6 +4,7 @@
 #include "dialogen.h"
 #include "handler.h"
 #include "rekenfout.h"
+#include "testhulp.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
