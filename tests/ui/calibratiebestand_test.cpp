@@ -64,30 +64,30 @@ void schrijf(const QString& pad, const QByteArray& inhoud)
 // Root may replace another user's file in a folder with the sticky bit (as
 // /tmp) through the capability CAP_FOWNER; an ordinary user may not. While this
 // guard lives, the calling thread (the test's, which also runs the handlers)
-// works without that capability, as an ordinary user would.
+// works without that capability, as an ordinary user would; afterwards it has
+// exactly the capabilities it had.
 class ZonderFowner {
 public:
-    ZonderFowner() { gelukt_ = zet(false); }
+    ZonderFowner()
+    {
+        if (syscall(SYS_capget, &kop_, voor_.data()) != 0)
+            return;
+        auto zonder = voor_;
+        zonder[CAP_TO_INDEX(CAP_FOWNER)].effective &= ~CAP_TO_MASK(CAP_FOWNER);
+        gelukt_ = syscall(SYS_capset, &kop_, zonder.data()) == 0;
+    }
     ~ZonderFowner()
     {
         if (gelukt_)
-            zet(true);
+            syscall(SYS_capset, &kop_, voor_.data());
     }
     ZonderFowner(const ZonderFowner&) = delete;
     ZonderFowner& operator=(const ZonderFowner&) = delete;
     bool gelukt() const { return gelukt_; }
 
 private:
-    static bool zet(bool aan)
-    {
-        __user_cap_header_struct kop { _LINUX_CAPABILITY_VERSION_3, 0 };
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data {};
-        if (syscall(SYS_capget, &kop, data.data()) != 0)
-            return false;
-        auto& effectief = data[CAP_TO_INDEX(CAP_FOWNER)].effective;
-        effectief = aan ? effectief | CAP_TO_MASK(CAP_FOWNER) : effectief & ~CAP_TO_MASK(CAP_FOWNER);
-        return syscall(SYS_capset, &kop, data.data()) == 0;
-    }
+    __user_cap_header_struct kop_ { _LINUX_CAPABILITY_VERSION_3, 0 };
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> voor_ {};
     bool gelukt_ = false;
 };
 
