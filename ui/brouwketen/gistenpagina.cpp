@@ -1,6 +1,7 @@
 #include "gistenpagina.h"
 
 #include "diagram.h"
+#include "vensterstandaard.h"
 
 
 namespace {
@@ -94,7 +95,7 @@ GistenPagina::GistenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"vgrendEdit", "0.97", in, k1 + 11, opRendement, 70},
                          {"eenminvgrendEdit", "", uit, k2 + 11, opRendement, 70},
                          {"eiwitfactorgistingEdit", "0.9", in, k4 + 11, opRendement, 70},
-                         {"glycerolfactorgistingEdit", "1", in, k5 + 11, opRendement, 70},
+                         {"glycerolfactorgistingEdit", glycerolfactorGistingStandaard.tekst, in, k5 + 11, opRendement, 70},
                          {"krimp_verdampEdit", "0.999", in, k6 + 11, opRendement, 70},
                          {"vergiste_suikerEdit", "", uit, k1 + 11, opSuiker, 70},
                          {"onvergiste_suikerEdit", "", uit, k2 + 11, opSuiker, 70},

@@ -1,24 +1,26 @@
 #include "receptvenster.h"
 
+#include "vensterstandaard.h"
+
 #include <QGroupBox>
 
 namespace {
 
-// The six edits in the order they are read; totaalvolume has no edit.
+// The six edits in the order they are read; totaalvolume has no edit. Their
+// default texts are those of receptStandaard.
 struct ReceptRij {
     const char* naam;
     const char* label;
-    const char* standaard;
     double TRecept::*veld;
 };
 
 constexpr ReceptRij receptRijen[] = {
-    {"extrhbEdit", "mout gewicht (g/10l )  [1]", "1500", &TRecept::moutgewicht},
-    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", "0", &TRecept::extrasuiker},
-    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", "75", &TRecept::bottelsuiker},
-    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", "0", &TRecept::bottelwater},
-    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", "20", &TRecept::tempeindgisting},
-    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", "0", &TRecept::druk},
+    {"extrhbEdit", "mout gewicht (g/10l )  [1]", &TRecept::moutgewicht},
+    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", &TRecept::extrasuiker},
+    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", &TRecept::bottelsuiker},
+    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", &TRecept::bottelwater},
+    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", &TRecept::tempeindgisting},
+    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", &TRecept::druk},
 };
 
 } // namespace
@@ -36,7 +38,7 @@ TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
     int y = 22;
     for (const auto& rij : receptRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);
-        maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 350, y, 73});
+        maakVeld(groep, {rij.naam, standaardTekst(rij.veld), Soort::Invoer, 350, y, 73});
         y += 28;
     }
     maakLabel(this, QStringLiteral("[1] per 10L wort na koken"), 16, 214);
@@ -51,7 +53,7 @@ void TreceptForm::leesVelden()
 {
     for (const auto& rij : receptRijen)
         recept.*rij.veld = lees(rij.naam);
-    recept.totaalvolume = 10;
+    recept.totaalvolume = receptTotaalvolume;
 }
 
 void TreceptForm::draagOver(Werkgegevens& werk)
