@@ -3,8 +3,12 @@
 #include "brouwconstantenvenster.h"
 #include "dialogen.h"
 #include "meetmeldingen.h"
+#include "plausibel.h"
 #include "receptvenster.h"
 #include "uitkomstenvenster.h"
+#include "veldregel.h"
+
+#include <QLabel>
 
 double neemVenstersOver(Omgeving& omgeving)
 {
@@ -31,4 +35,22 @@ void toonVenster(QWidget* venster)
     venster->show();
     venster->raise();
     venster->activateWindow();
+}
+
+QLabel* maakOnrealistischLabel(QWidget* ouder, int x, int y, int breedte)
+{
+    QLabel* label = maakMeldingLabel(ouder, "onrealistischLabel", x, y, breedte);
+    label->setToolTip(QStringLiteral("Waarden van de laatste fit die natuurkundig niet kunnen: de metingen passen dan "
+                                     "niet bij het model of bij de gekozen methode."));
+    return label;
+}
+
+void toonOnrealistisch(QLabel* label, const std::vector<std::string>& regels)
+{
+    toonMelding(label, QString::fromStdString(onrealistischRegel(regels)), true);
+}
+
+void toonOnrealistischeFit(QLabel* label, const Procesrecords& werk)
+{
+    toonOnrealistisch(label, onrealistischeWaarden(werk.recept, werk.constanten, werk.resultaat, Stadium::Gebotteld));
 }

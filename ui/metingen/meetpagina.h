@@ -3,6 +3,10 @@
 
 #include "omgeving.h"
 
+#include <string>
+#include <vector>
+
+class QLabel;
 class QWidget;
 
 // Copies the records of the brewing-constants and recipe windows into the
@@ -17,3 +21,11 @@ void biedAanpassingAan(Omgeving& omgeving, double glycerolfactor);
 
 // Shows a secondary window in front.
 void toonVenster(QWidget* venster);
+
+// The line of a fitting page, in red, that lists the values of a fit outside
+// physical limits (onrealistischLabel); empty while all is plausible.
+QLabel* maakOnrealistischLabel(QWidget* ouder, int x, int y, int breedte);
+// Shows the lines of plausibel.h in it; none clears it.
+void toonOnrealistisch(QLabel* label, const std::vector<std::string>& regels);
+// The bottled beer of the working records after the click's last process run.
+void toonOnrealistischeFit(QLabel* label, const Procesrecords& werk);
