@@ -153,6 +153,8 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });
     maakBottelsuikerGroep();
+    // The group lies beside the diagram: the page is wider than the diagram alone.
+    setMinimumWidth(bottelsuikerPlek.right() + 9);
 }
 
 void BottelenPagina::maakBottelsuikerGroep()

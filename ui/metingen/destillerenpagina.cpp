@@ -137,8 +137,7 @@ void DestillerenPagina::Button8Click()
         // fields keep their text.
         schrijf(meting.viaRefractometer ? "Edit40" : "Edit53", uit.andereAflezing, 2, 2);
         toon(dialogen(), uit.meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
-        toonOnrealistischeFit(onrealistisch_, werk);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 

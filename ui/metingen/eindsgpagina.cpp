@@ -59,14 +59,15 @@ struct Vergelijkplek {
     int labelX, veldX, y;
 };
 constexpr int links = 8, linksVeld = 236, rechts = 300, rechtsVeld = 470;
+constexpr int rij0 = 16, rijAfstand = 21; // four rows below the title of a group 102 px high
 constexpr Vergelijkplek vergelijkplekken[aantalVergelijkrijen] = {
-    {"vergelijkModelLabel", "vergelijkModelEdit", links, linksVeld, 18},
-    {"vergelijkEenvoudigLabel", "vergelijkEenvoudigEdit", links, linksVeld, 41},
-    {"vergelijkBallingLabel", "vergelijkBallingEdit", links, linksVeld, 64},
-    {"vergelijkTerrillKubischLabel", "vergelijkTerrillKubischEdit", rechts, rechtsVeld, 18},
-    {"vergelijkTerrillLineairLabel", "vergelijkTerrillLineairEdit", rechts, rechtsVeld, 41},
-    {"vergelijkNovotnyLineairLabel", "vergelijkNovotnyLineairEdit", rechts, rechtsVeld, 64},
-    {"vergelijkNovotnyKwadratischLabel", "vergelijkNovotnyKwadratischEdit", rechts, rechtsVeld, 87},
+    {"vergelijkModelLabel", "vergelijkModelEdit", links, linksVeld, rij0},
+    {"vergelijkEenvoudigLabel", "vergelijkEenvoudigEdit", links, linksVeld, rij0 + rijAfstand},
+    {"vergelijkBallingLabel", "vergelijkBallingEdit", links, linksVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkTerrillKubischLabel", "vergelijkTerrillKubischEdit", rechts, rechtsVeld, rij0},
+    {"vergelijkTerrillLineairLabel", "vergelijkTerrillLineairEdit", rechts, rechtsVeld, rij0 + rijAfstand},
+    {"vergelijkNovotnyLineairLabel", "vergelijkNovotnyLineairEdit", rechts, rechtsVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkNovotnyKwadratischLabel", "vergelijkNovotnyKwadratischEdit", rechts, rechtsVeld, rij0 + 3 * rijAfstand},
 };
 
 constexpr Veldregel wcfRegel = {
@@ -163,14 +164,14 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
         bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
 
     maakVeldregel(this, wcfRegel, 456);
-    onrealistisch_ = maakOnrealistischLabel(this, 8, 320, 579);
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 316, 579);
     maakVergelijking();
 }
 
 void EindSGPagina::maakVergelijking()
 {
     QGroupBox* groep = maakGroep(this, "vergelijkingGroep", QStringLiteral("ter vergelijking (% vol)"),
-                                 QRect(8, 340, 579, 116));
+                                 QRect(8, 334, 579, 102));
     groep->setToolTip(QStringLiteral("Het alcoholgehalte van de eigen fit naast de gebruikelijke formules voor "
                                      "dezelfde, gecalibreerde metingen. Verandert niets aan de fit."));
     for (const Vergelijkplek& p : vergelijkplekken) {
@@ -178,7 +179,7 @@ void EindSGPagina::maakVergelijking()
         label->setObjectName(QString::fromUtf8(p.label));
         maakVeld(groep, {p.veld, "", Soort::Uitvoer, p.veldX, p.y, 50});
     }
-    maakMeldingLabel(groep, "vergelijkingMeldingLabel", links, 90, linksVeld + 50 - links);
+    maakMeldingLabel(groep, "vergelijkingMeldingLabel", links, rij0, linksVeld + 50 - links);
     wisVergelijking();
 }
 
@@ -209,7 +210,13 @@ void EindSGPagina::toonVergelijking(const Kruiscontrole& k)
     QStringList weigeringen;
     for (const std::string& w : k.weigeringen)
         weigeringen << QString::fromStdString(w);
-    toonMelding(findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel")), weigeringen.join(QStringLiteral("; ")),
+    // The refusals below the rows of the left column, in the place of those that are missing.
+    int linksGetoond = 0;
+    for (const Vergelijkingsregel& r : k.regels)
+        linksGetoond += vergelijkplekken[static_cast<int>(r.rij)].labelX == links;
+    auto* melding = findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel"));
+    melding->move(links, rij0 + linksGetoond * rijAfstand + 2);
+    toonMelding(melding, weigeringen.join(QStringLiteral("; ")),
                 false);
 }
 
@@ -255,8 +262,7 @@ void EindSGPagina::Button5Click()
                 glycerolfactor = neemVenstersOver(omgeving_);
             toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, eerste, tweede, submethode));
         }
-        biedAanpassingAan(omgeving_, *glycerolfactor);
-        toonOnrealistischeFit(onrealistisch_, omgeving_.werk);
+        biedAanpassingAan(omgeving_, *glycerolfactor, onrealistisch_);
         toonVergelijking(vergelijkMetFormules(m, metingen, omgeving_.werk.resultaat, lezer("wcfEdit")));
     });
 }

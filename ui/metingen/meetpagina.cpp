@@ -17,14 +17,28 @@ double neemVenstersOver(Omgeving& omgeving)
     return omgeving.leesGlycerolfactor();
 }
 
-void biedAanpassingAan(Omgeving& omgeving, double glycerolfactor)
+namespace {
+
+// The bottled beer of the working records.
+void toonOnrealistischeFit(QLabel* label, const Procesrecords& werk)
+{
+    toonOnrealistisch(label, onrealistischeWaarden(werk.recept, werk.constanten, werk.resultaat, Stadium::Gebotteld));
+}
+
+} // namespace
+
+void biedAanpassingAan(Omgeving& omgeving, double glycerolfactor, QLabel* onrealistisch)
 {
     Werkgegevens& werk = omgeving.werk;
+    // First the fit's own records, so that a final run that faults on them leaves
+    // the line saying why; then the final run's.
+    toonOnrealistischeFit(onrealistisch, werk);
     if (omgeving.dialogen.vraagJa(QString::fromUtf8(vraagAanpassen.data(), vraagAanpassen.size()))) {
         omgeving.vensters.brouwconstanten->VulBrouwconstanten(werk.constanten);
         omgeving.vensters.recept->VulRecept(werk.recept);
     }
     draaiProces(werk, glycerolfactor);
+    toonOnrealistischeFit(onrealistisch, werk);
     omgeving.vensters.uitkomsten->ToonUitkomsten(werk.resultaat);
 }
 
@@ -48,9 +62,4 @@ QLabel* maakOnrealistischLabel(QWidget* ouder, int x, int y, int breedte)
 void toonOnrealistisch(QLabel* label, const std::vector<std::string>& regels)
 {
     toonMelding(label, QString::fromStdString(onrealistischRegel(regels)), true);
-}
-
-void toonOnrealistischeFit(QLabel* label, const Procesrecords& werk)
-{
-    toonOnrealistisch(label, onrealistischeWaarden(werk.recept, werk.constanten, werk.resultaat, Stadium::Gebotteld));
 }

@@ -180,8 +180,7 @@ void VerdampenPagina::Button6Click()
             meldingen = bepaalUitVerdampen(m, omgeving_.werk, glycerolfactor, metingen);
         }
         toon(dialogen(), meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
-        toonOnrealistischeFit(onrealistisch_, omgeving_.werk);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 
