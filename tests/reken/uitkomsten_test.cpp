@@ -101,7 +101,8 @@ TEST(Uitkomsten, EersteFoutendeRij)
         FoutSoort fout;
     };
     const Geval gevallen[] = {
-        { "leeg record", [](TBrouwresultaat& r) { r = {}; }, "alcgewpEdit", FoutSoort::OngeldigeBewerking },
+        // No ethanol in no racked beer: 0 / 0 at the alcohol before priming.
+        { "leeg record", [](TBrouwresultaat& r) { r = {}; }, "alcvolpVoorBottelenEdit", FoutSoort::OngeldigeBewerking },
         { "geen volume na gisting", [](TBrouwresultaat& r) { r.volume_eind_gisting = 0; }, "vgbsuikerEdit",
             FoutSoort::DelingDoorNul },
         { "geen suikers", [](TBrouwresultaat& r) { r.vergiste_suiker = r.onvergiste_suiker = r.ovgbmoutsuiker1 = 0; },
