@@ -4,6 +4,7 @@
 #include "brouwconstantenvenster.h"
 #include "brouwenpagina.h"
 #include "calibratiepagina.h"
+#include "decoctiepagina.h"
 #include "destillerenpagina.h"
 #include "eindsgpagina.h"
 #include "eiwitpagina.h"
@@ -79,7 +80,7 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.losseBerekeningen1, "TabSheetLosseBerekeningen1", "losse berekeningen1");
     p.infusie = new InfusiePagina(omgeving_);
     voegToe(PageControl1, p.infusie, "TabSheetInfusie", "Brouw water infusie");
-    p.decoctie = new QWidget;
+    p.decoctie = new DecoctiePagina(omgeving_);
     voegToe(PageControl1, p.decoctie, "TabSheetDecoctie", "Brouwwater decoctie");
     p.eiwit = new EiwitPagina(omgeving_);
     voegToe(PageControl1, p.eiwit, "TabSheetEiwit", "Eiwit bepaling");

@@ -3,8 +3,11 @@
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
+#include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
+#include "decoctiepagina.h"
 #include "dialogen.h"
+#include "eindsgpagina.h"
 #include "handler.h"
 #include "informatievenster.h"
 #include "hoofdvenster.h"
@@ -19,6 +22,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -144,6 +148,37 @@ int main(int argc, char* argv[])
                              static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
         venster->show();
         alles &= bewaar(venster, map, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+    }
+
+    // The helpers that fill their own results, each page after its own click, the
+    // page alone at its own size; last, so that the fits of the alcohol page change
+    // none of the shots above.
+    const auto naKlik = [&](QWidget* p, const QString& naam, const std::function<void()>& klik) {
+        if (!p)
+            return;
+        // The page of PageControl1 that holds p, then that of PageControl2.
+        for (QTabWidget* tabs : {hoofd.PageControl1, hoofd.PageControl2})
+            for (QWidget* w = p; w; w = w->parentWidget())
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+        klik();
+        alles &= bewaar(p, map, QStringLiteral("%1-na-klik-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(naam));
+    };
+    auto* decoctie = hoofd.findChild<DecoctiePagina*>();
+    naKlik(decoctie, QStringLiteral("decoctie"), [&] { decoctie->decoctieButtonClick(); });
+    auto* bottelen = hoofd.findChild<BottelenPagina*>();
+    naKlik(bottelen, QStringLiteral("bottelsuiker"), [&] { bottelen->bottelsuikerBerekenButtonClick(); });
+    auto* eindsg = hoofd.findChild<EindSGPagina*>();
+    naKlik(eindsg, QStringLiteral("alcohol-ter-vergelijking"), [&] { eindsg->Button5Click(); });
+    if (eindsg) {
+        // The method with both instruments, every row of the group; then the one
+        // without a wort reading, whose hydrometer rows take the fitted wort.
+        for (const auto& [item, naam] : {std::pair{3, "alle-vier"}, std::pair{2, "eindsg-eindbrix"}}) {
+            eindsg->findChild<RadioGroep*>(QStringLiteral("RadioGroup2"))->setItemIndex(item);
+            eindsg->RadioGroup2Click();
+            naKlik(eindsg, QStringLiteral("alcohol-ter-vergelijking-") + QString::fromUtf8(naam),
+                   [&] { eindsg->Button5Click(); });
+        }
     }
     return alles ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "testhulp.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -169,6 +170,45 @@ private slots:
         const TBrouwresultaat r = BerekenBrouwproces(o.werk().recept, o.werk().constanten, o.glycerolfactor());
         const double Sm = BerekenOplossing(r.volume_nb * 1000, 0, 0, r.ethanol_destillaat, 0).SG;
         QCOMPARE_LE(qAbs(getalVan(o.tekst("Edit40")) - Sm * 1000), 0.005 + 1e-6);
+    }
+
+    void onrealistischeFit_data()
+    {
+        QTest::addColumn<QString>("aflezing"); // Edit40, the distillate's SG × 1000
+        QTest::addColumn<QStringList>("soorten");
+        QTest::addColumn<QString>("deel"); // a part of the red line; empty: no line
+        QTest::newRow("destillaat 990") << "990" << QStringList { "informatie", "vraag" } << QString();
+        // A distillate heavier than water holds less than no alcohol: the fit finds
+        // -271.6 g malt, and the final run on it faults. The line says why.
+        QTest::newRow("destillaat 1002") << "1002" << QStringList { "informatie", "vraag", "fout" }
+                                         << QStringLiteral("moutgewicht -272 ≤ 0 g");
+    }
+    void onrealistischeFit()
+    {
+        QFETCH(QString, aflezing);
+        QFETCH(QStringList, soorten);
+        QFETCH(QString, deel);
+        Opstelling o;
+        QVERIFY(o.toon());
+        const QLabel* label = onrealistischLabel(o.pagina);
+        o.typ("Edit81", "120");
+        o.typ("Edit41", "90");
+        o.typ("Edit40", aflezing);
+        o.d.antwoorden = { false };
+        o.klik("Button8");
+        QCOMPARE(o.d.soorten(), soorten);
+        if (deel.isEmpty()) {
+            QCOMPARE(label->text(), onrealistischVoor(o.werk()));
+            QCOMPARE(label->text(), QString());
+            return;
+        }
+        QVERIFY2(label->text().startsWith("onrealistisch: ") && label->text().contains(deel), qPrintable(label->text()));
+        QVERIFY(isRood(label));
+        // Cleared at the start of the next click, which here faults at once.
+        o.typ("Edit81", "0");
+        o.klik("Button8");
+        QCOMPARE(o.d.teksten("fout").size(), 2);
+        QCOMPARE(label->text(), QString());
     }
 
     void fout_data()

@@ -1,8 +1,10 @@
 #include "testhulp.h"
 
+#include "plausibel.h"
 #include "rekenfout.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -130,3 +132,19 @@ QString aangepastMoutVgb(double moutgewicht, double vgb)
     return aangepastMelding(
         { { "moutgewicht per 10L bier: ", moutgewicht }, { "vergistbare deel van de moutsuikers:", vgb } });
 }
+
+QLabel* onrealistischLabel(const QWidget* pagina)
+{
+    auto* label = pagina->findChild<QLabel*>(QStringLiteral("onrealistischLabel"));
+    if (!label)
+        qFatal("no onrealistischLabel on %s", qPrintable(pagina->objectName()));
+    return label;
+}
+
+QString onrealistischVoor(const Werkgegevens& werk)
+{
+    return QString::fromStdString(
+        onrealistischRegel(onrealistischeWaarden(werk.recept, werk.constanten, werk.resultaat, Stadium::Gebotteld)));
+}
+
+bool isRood(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(0xc0, 0, 0); }

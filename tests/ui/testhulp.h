@@ -22,6 +22,7 @@
 #include <utility>
 
 class QAbstractButton;
+class QLabel;
 class QTabWidget;
 
 // Qt Test lets an exception that leaves a test function end the whole test
@@ -117,6 +118,13 @@ void onleesbareTeksten(const QString& langeTekst);
 // Puts such a text into the field the way its row says: typed and left with
 // Tab, or pasted the way a keyboard cannot type it, the focus staying in the field.
 void typOfPlak(QLineEdit* veld, const QString& tekst, bool plakken);
+
+// The red line of a fitting page that lists implausible values of the last fit.
+QLabel* onrealistischLabel(const QWidget* pagina);
+// What that line must say for the working records after a fit: the bottled beer's
+// values outside physical limits, or nothing.
+QString onrealistischVoor(const Werkgegevens& werk);
+bool isRood(const QLabel* label);
 
 // The question after a fit on the pages of "Alcoholberekeningen".
 inline const QString vraagQ

@@ -109,11 +109,13 @@ void DestillerenPagina::maakBesturing()
         knop->setGeometry(rij.plek);
         connect(knop, &QPushButton::clicked, this, rij.klik);
     }
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 308, 579);
 }
 
 void DestillerenPagina::Button8Click()
 {
     voerUit(dialogen(), [this] {
+        toonOnrealistisch(onrealistisch_, {});
         Werkgegevens& werk = omgeving_.werk;
         Destillatiemeting meting;
         meting.bierAlsGewicht = radio("vol_notgewichGroup1")->itemIndex() != 0;
@@ -135,7 +137,7 @@ void DestillerenPagina::Button8Click()
         // fields keep their text.
         schrijf(meting.viaRefractometer ? "Edit40" : "Edit53", uit.andereAflezing, 2, 2);
         toon(dialogen(), uit.meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 

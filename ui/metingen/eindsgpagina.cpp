@@ -6,7 +6,9 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "veldregel.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <optional>
@@ -47,6 +49,32 @@ constexpr bool bewerkbaar[aantalAlcoholmethoden][4] = {
     {true, true, true, true},   // EindSG ,EindBrix, BeginSG ,BeginBrix
     {true, false, true, false}, // BeginSG-BeginBrix
 };
+
+// The group "ter vergelijking": a place per row, in the order of Vergelijkrij;
+// the model and the hydrometer formulas on the left, the refractometer
+// correlations on the right. Each row's label and tooltip come with its figure.
+struct Vergelijkplek {
+    const char* label;
+    const char* veld;
+    int labelX, veldX, y;
+};
+constexpr int links = 8, linksVeld = 236, rechts = 300, rechtsVeld = 470;
+constexpr int rij0 = 16, rijAfstand = 21; // four rows below the title of a group 102 px high
+constexpr Vergelijkplek vergelijkplekken[aantalVergelijkrijen] = {
+    {"vergelijkModelLabel", "vergelijkModelEdit", links, linksVeld, rij0},
+    {"vergelijkEenvoudigLabel", "vergelijkEenvoudigEdit", links, linksVeld, rij0 + rijAfstand},
+    {"vergelijkBallingLabel", "vergelijkBallingEdit", links, linksVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkTerrillKubischLabel", "vergelijkTerrillKubischEdit", rechts, rechtsVeld, rij0},
+    {"vergelijkTerrillLineairLabel", "vergelijkTerrillLineairEdit", rechts, rechtsVeld, rij0 + rijAfstand},
+    {"vergelijkNovotnyLineairLabel", "vergelijkNovotnyLineairEdit", rechts, rechtsVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkNovotnyKwadratischLabel", "vergelijkNovotnyKwadratischEdit", rechts, rechtsVeld, rij0 + 3 * rijAfstand},
+};
+
+constexpr Veldregel wcfRegel = {
+    {"wcfEdit", "1.04", Soort::Invoer, 490, 292, 50}, "WCF", "",
+    "Wortcorrectiefactor (WCF) van de refractometer voor de formules van Terrill en Novotný onder \"ter "
+    "vergelijking\": beide Brix-aflezingen worden erdoor gedeeld. Gebruikelijk 1.02 tot 1.06, standaard 1.04; "
+    "1.00 is geen correctie. De eigen fit gebruikt hem niet."};
 
 } // namespace
 
@@ -134,6 +162,62 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                 VerlaatRij{"eindzeiss1Edit", &EindSGPagina::eindzeiss1EditExit},
                                 VerlaatRij{"eindri1Edit", &EindSGPagina::eindri1EditExit}})
         bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
+
+    maakVeldregel(this, wcfRegel, 456);
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 316, 579);
+    maakVergelijking();
+}
+
+void EindSGPagina::maakVergelijking()
+{
+    QGroupBox* groep = maakGroep(this, "vergelijkingGroep", QStringLiteral("ter vergelijking (% vol)"),
+                                 QRect(8, 334, 579, 102));
+    groep->setToolTip(QStringLiteral("Het alcoholgehalte van de eigen fit naast de gebruikelijke formules voor "
+                                     "dezelfde, gecalibreerde metingen. Verandert niets aan de fit."));
+    for (const Vergelijkplek& p : vergelijkplekken) {
+        QLabel* label = maakLabel(groep, QString(), p.labelX, p.y + 3);
+        label->setObjectName(QString::fromUtf8(p.label));
+        maakVeld(groep, {p.veld, "", Soort::Uitvoer, p.veldX, p.y, 50});
+    }
+    maakMeldingLabel(groep, "vergelijkingMeldingLabel", links, rij0, linksVeld + 50 - links);
+    wisVergelijking();
+}
+
+void EindSGPagina::wisVergelijking()
+{
+    for (const Vergelijkplek& p : vergelijkplekken) {
+        findChild<QLabel*>(QString::fromUtf8(p.label))->hide();
+        veld(p.veld)->clear();
+        veld(p.veld)->hide();
+    }
+    toonMelding(findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel")), QString(), false);
+}
+
+void EindSGPagina::toonVergelijking(const Kruiscontrole& k)
+{
+    for (const Vergelijkingsregel& r : k.regels) {
+        const Vergelijkplek& p = vergelijkplekken[static_cast<int>(r.rij)];
+        auto* label = findChild<QLabel*>(QString::fromUtf8(p.label));
+        const QString tip = QString::fromStdString(r.uitkomst.afwijking);
+        label->setText(QString::fromStdString(r.uitkomst.formule));
+        label->adjustSize();
+        label->setToolTip(tip);
+        label->show();
+        schrijf(p.veld, r.uitkomst.alcoholVolume, 2, 2);
+        veld(p.veld)->setToolTip(tip);
+        veld(p.veld)->show();
+    }
+    QStringList weigeringen;
+    for (const std::string& w : k.weigeringen)
+        weigeringen << QString::fromStdString(w);
+    // The refusals below the rows of the left column, in the place of those that are missing.
+    int linksGetoond = 0;
+    for (const Vergelijkingsregel& r : k.regels)
+        linksGetoond += vergelijkplekken[static_cast<int>(r.rij)].labelX == links;
+    auto* melding = findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel"));
+    melding->move(links, rij0 + linksGetoond * rijAfstand + 2);
+    toonMelding(melding, weigeringen.join(QStringLiteral("; ")),
+                false);
 }
 
 void EindSGPagina::RadioGroup2Click()
@@ -158,20 +242,28 @@ double EindSGPagina::leesMeting(Meting meting) const
 void EindSGPagina::Button5Click()
 {
     voerUit(dialogen(), [&] {
+        // Both cleared first: a click that faults shows neither of an earlier one.
+        wisVergelijking();
+        toonOnrealistisch(onrealistisch_, {});
         const int methode = radio("RadioGroup2")->itemIndex();
         if (methode < 0 || methode >= aantalAlcoholmethoden)
             return;
+        const auto m = static_cast<Alcoholmethode>(methode);
         const int submethode = radio("subGroup1")->itemIndex();
         // Read once, at the first process run of the click, and used by every run.
         std::optional<double> glycerolfactor;
-        for (const Methodestap& stap : stappenVan(static_cast<Alcoholmethode>(methode))) {
+        Alcoholmetingen metingen;
+        for (const Methodestap& stap : stappenVan(m)) {
             const double eerste = leesMeting(stap.eerste);
             const double tweede = leesMeting(stap.tweede);
+            zetMeting(metingen, stap.eerste, eerste);
+            zetMeting(metingen, stap.tweede, tweede);
             if (!glycerolfactor)
                 glycerolfactor = neemVenstersOver(omgeving_);
             toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, eerste, tweede, submethode));
         }
-        biedAanpassingAan(omgeving_, *glycerolfactor);
+        biedAanpassingAan(omgeving_, *glycerolfactor, onrealistisch_);
+        toonVergelijking(vergelijkMetFormules(m, metingen, omgeving_.werk.resultaat, lezer("wcfEdit")));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "handler.h"
 #include "leesvelden.h"
 #include "meetpagina.h"
+#include "plausibel.h"
 
 #include <QPushButton>
 
@@ -75,6 +76,8 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
                                {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120},
                            });
 
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 352, 580);
+
     bijVerlaten(veld("SG_ewEdit"), [this] { SG_ewEditExit(); });
     bijVerlaten(veld("Plato_ewEdit"), [this] { Plato_ewEditExit(); });
     bijVerlaten(veld("Brix_ewEdit"), [this] { Brix_ewEditExit(); });
@@ -102,6 +105,7 @@ void EiwitPagina::EiwitfactorGroupClick()
 void EiwitPagina::Button19Click()
 {
     voerUit(dialogen(), [&] {
+        toonOnrealistisch(onrealistisch_, {});
         const int k = radio("EiwitfactorGroup")->itemIndex();
         if (k != eiwitfactorWortItem && k != eiwitfactorKokenItem)
             return;
@@ -123,6 +127,7 @@ void EiwitPagina::Button19Click()
             ? bepaalEiwitfactorWort(werk.constanten, se)
             : bepaalEiwitfactorKoken(werk.constanten, werk.recept.extrasuiker, se, lees("eiwitfactorwortEdit"));
         schrijf(wort ? "eiwitfactorwortEdit" : "eiwitfactorkokenEdit", factor.waarde, 2, 4);
+        toonOnrealistisch(onrealistisch_, onrealistischeEiwitbepaling(se, factor));
         toon(dialogen(), factor.meldingen);
         if (dialogen().vraagJa(QString::fromStdString(factor.vraag))) {
             werk.constanten.*factor.constante = factor.waarde;

@@ -138,6 +138,7 @@ void VerdampenPagina::maakBesturing()
         knop->setGeometry(rij.plek);
         connect(knop, &QPushButton::clicked, this, rij.klik);
     }
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 398, 579);
 }
 
 void VerdampenPagina::RadioGroup3Click()
@@ -157,6 +158,7 @@ void VerdampenPagina::RadioGroup3Click()
 void VerdampenPagina::Button6Click()
 {
     voerUit(dialogen(), [this] {
+        toonOnrealistisch(onrealistisch_, {});
         const int methode = radio("RadioGroup3")->itemIndex();
         if (methode < 0 || methode >= aantalVerdampmethoden)
             return;
@@ -178,7 +180,7 @@ void VerdampenPagina::Button6Click()
             meldingen = bepaalUitVerdampen(m, omgeving_.werk, glycerolfactor, metingen);
         }
         toon(dialogen(), meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 

@@ -70,3 +70,9 @@ void TreceptForm::VulRecept(const TRecept& r)
     schrijf("bottelwaterEdit", r.bottelwater, 4, 4);
     leesVelden();
 }
+
+void TreceptForm::vulBottelsuiker(double bottelsuiker)
+{
+    schrijf("bottelSEdit", bottelsuiker, 4, 4);
+    leesVelden();
+}

@@ -18,6 +18,7 @@ struct UitkomstVeld {
     Plek plek;
     const char* naam;
     int labelX, veldX, y;
+    const char* tip = nullptr;
 };
 
 constexpr UitkomstVeld uitkomstVelden[] = {
@@ -32,9 +33,11 @@ constexpr UitkomstVeld uitkomstVelden[] = {
     { basis, "EindRiEdit", 192, 336, 90 },
     { basis, "eindZEEdit", 192, 336, 116 },
     { basis, "alcvolpEdit", 12, 84, 162 },
+    { basis, "alcvolpVoorBottelenEdit", 192, 336, 162,
+        "Alcohol van het overgehevelde bier voor het bottelen, zonder de alcohol uit de bottelsuiker, in % vol." },
     { basis, "alcgewpEdit", 12, 84, 188 },
-    { basis, "co2Edit", 192, 336, 162 },
-    { basis, "co2volumesEdit", 192, 336, 188 },
+    { basis, "co2Edit", 192, 336, 188 },
+    { basis, "co2volumesEdit", 192, 336, 214 },
 
     { wortGroep, "vgbsuikerEdit", 10, 220, 20 },
     { wortGroep, "ovgsuikerEdit", 10, 220, 46 },
@@ -101,7 +104,9 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
         const Resultaatveld* uitkomst = uitkomstveld(v.naam);
         assert(uitkomst && "a field without a figure");
         maakLabel(plekken[v.plek], QString::fromUtf8(uitkomst->label), v.labelX, v.y + 4);
-        maakVeld(plekken[v.plek], {v.naam, "", Soort::Uitvoer, v.veldX, v.y, 73});
+        QLineEdit* veld = maakVeld(plekken[v.plek], {v.naam, "", Soort::Uitvoer, v.veldX, v.y, 73});
+        if (v.tip)
+            veld->setToolTip(QString::fromUtf8(v.tip));
     }
 }
 

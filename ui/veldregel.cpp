@@ -1,0 +1,59 @@
+#include "veldregel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Puts a label at the height of its field.
+void centreer(QLabel* label, const QLineEdit* veld)
+{
+    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
+}
+
+} // namespace
+
+QLineEdit* maakVeldregel(QWidget* ouder, const Veldregel& regel, int labelX)
+{
+    QLineEdit* veld = maakVeld(ouder, regel.veld);
+    veld->setToolTip(QString::fromUtf8(regel.tip));
+    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
+    if (*regel.eenheid)
+        centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
+    return veld;
+}
+
+QGroupBox* maakGroep(QWidget* ouder, const char* naam, const QString& titel, QRect plek)
+{
+    auto* groep = new QGroupBox(titel, ouder);
+    if (naam)
+        groep->setObjectName(QString::fromUtf8(naam));
+    groep->setGeometry(plek);
+    return groep;
+}
+
+QPushButton* maakKnop(QWidget* ouder, const char* naam, const QString& tekst, QRect plek, const QString& tip)
+{
+    auto* knop = new QPushButton(tekst, ouder);
+    knop->setObjectName(QString::fromUtf8(naam));
+    knop->setGeometry(plek);
+    knop->setToolTip(tip);
+    return knop;
+}
+
+QLabel* maakMeldingLabel(QWidget* ouder, const char* naam, int x, int y, int breedte)
+{
+    QLabel* label = maakLabel(ouder, QString(), x, y, breedte);
+    label->setObjectName(QString::fromUtf8(naam));
+    return label;
+}
+
+void toonMelding(QLabel* label, const QString& tekst, bool rood)
+{
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, rood ? QColor(0xc0, 0, 0) : label->parentWidget()->palette().color(QPalette::WindowText));
+    label->setPalette(palet);
+    label->setText(tekst);
+    label->adjustSize();
+}
