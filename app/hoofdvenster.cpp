@@ -17,6 +17,7 @@
 #include "losseberekeningenpagina.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "uitkokenpagina.h"
 #include "berekendeuitkomstenpagina.h"
 #include "verdampenpagina.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <initializer_list>
 
 TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     : QWidget(ouder, Qt::Window)
@@ -101,6 +104,10 @@ void TForm1::maakPaginas()
     voegToe(PageControl2, p.calibratie, "TabSheetCalibratie", "hydrometer-refractometer calibratie");
     p.gecalibreerd = new GecalibreerdePagina(omgeving_);
     voegToe(PageControl2, p.gecalibreerd, "TabSheet7", "gecalibreerde metingen");
+
+    // The brewing chain's pages have no button of their own: the top strip's "Bereken" is theirs.
+    for (QWidget* pagina : std::initializer_list<QWidget*> { p.brouwen, p.gisten, p.bottelen, p.uitkoken })
+        zetHoofdknop(pagina, Button1);
 
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(2);

@@ -14,6 +14,8 @@ void zetSoort(QLineEdit* veld, Soort soort)
 {
     const bool invoer = soort == Soort::Invoer;
     veld->setReadOnly(!invoer);
+    // A result field is out of the Tab chain; a click still selects it for copying.
+    veld->setFocusPolicy(invoer ? Qt::StrongFocus : Qt::ClickFocus);
     QPalette palet = veld->palette();
     palet.setColor(QPalette::Base, invoer ? QColor(Qt::white) : QColor(Qt::yellow));
     veld->setPalette(palet);

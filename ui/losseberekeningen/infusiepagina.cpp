@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "infusiestap.h"
+#include "toetsenbord.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -91,6 +92,7 @@ InfusiePagina::InfusiePagina(Omgeving& omgeving, QWidget* ouder)
     BWButton->setGeometry(502, 302, 90, 25);
 
     connect(BWButton, &QPushButton::clicked, this, &InfusiePagina::BWButtonClick);
+    zetHoofdknop(this, BWButton);
     connect(materiaal, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
     connect(opwarmmethode, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
     connect(kokendwater, &QCheckBox::clicked, this, &InfusiePagina::BWButtonClick);

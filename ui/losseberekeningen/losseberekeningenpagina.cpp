@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "losseberekeningen.h"
+#include "toetsenbord.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -82,6 +83,7 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(600 - 12 - 90, 12, 90, 25);
     connect(Button3, &QPushButton::clicked, this, &LosseBerekeningenPagina::Button3Click);
+    zetHoofdknop(this, Button3);
 
     QLabel* melding = maakLabel(this, QString(), 0, 0);
     QFont groot = melding->font();

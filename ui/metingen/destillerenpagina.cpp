@@ -7,6 +7,7 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -108,6 +109,8 @@ void DestillerenPagina::maakBesturing()
         knop->setObjectName(QString::fromUtf8(rij.naam));
         knop->setGeometry(rij.plek);
         connect(knop, &QPushButton::clicked, this, rij.klik);
+        if (knop->objectName() == QLatin1String("Button8"))
+            zetHoofdknop(this, knop);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -117,6 +118,8 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
         knop->setObjectName(QString::fromUtf8(k.naam));
         knop->setGeometry(k.x, 290, k.breedte, 25);
         connect(knop, &QPushButton::clicked, this, k.klik);
+        if (knop->objectName() == QLatin1String("Button5"))
+            zetHoofdknop(this, knop);
     }
 
     struct VerlaatRij {

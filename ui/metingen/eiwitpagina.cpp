@@ -6,6 +6,7 @@
 #include "handler.h"
 #include "leesvelden.h"
 #include "meetpagina.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -30,6 +31,7 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     bereken->setToolTip(QStringLiteral("bepaal eiwitfactor dmv huidige brouwconstanten"));
     bereken->setGeometry(272, 14, 130, 25);
     connect(bereken, &QPushButton::clicked, this, &EiwitPagina::Button19Click);
+    zetHoofdknop(this, bereken);
     auto* constanten = new QPushButton(QStringLiteral("brouwconstanten aanpassen"), this);
     constanten->setObjectName(QStringLiteral("brouwconstButton"));
     constanten->setGeometry(272, 44, 170, 25);

@@ -6,6 +6,7 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "verdampen.h"
 
 #include <QGuiApplication>
@@ -137,6 +138,8 @@ void VerdampenPagina::maakBesturing()
         knop->setObjectName(QString::fromUtf8(rij.naam));
         knop->setGeometry(rij.plek);
         connect(knop, &QPushButton::clicked, this, rij.klik);
+        if (knop->objectName() == QLatin1String("Button6"))
+            zetHoofdknop(this, knop);
     }
 }
 

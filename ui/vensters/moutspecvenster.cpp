@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "moutspec.h"
+#include "toetsenbord.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -47,6 +48,7 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(120, 100, 73, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    zetHoofdknop(this, Button1);
 }
 
 void TForm3::Button1Click()
