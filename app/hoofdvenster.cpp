@@ -42,11 +42,14 @@ TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     Button2 = new QPushButton(QStringLiteral("licence agreement/ Sponsoring"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry((629 - 217) / 2, 4, 217, 25);
+    Button2->setToolTip(QStringLiteral("Toont de informatie over het programma, de licentie en sponsoring"));
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     Button1 = new QPushButton(QStringLiteral("Bereken"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(629 - 8 - 90, 4, 90, 25);
+    Button1->setToolTip(QStringLiteral(
+        "Berekent het hele brouwproces uit de invoer van brouwen, gisten, bottelen en uitkoken alcohol"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     maakPaginas();

@@ -30,6 +30,8 @@ QLineEdit* maakVeld(QWidget* ouder, const VeldRij& rij)
     veld->setGeometry(rij.x, rij.y, rij.breedte, 21);
     veld->setCursorPosition(0);
     zetSoort(veld, rij.soort);
+    if (rij.tip)
+        veld->setToolTip(QString::fromUtf8(rij.tip));
     return veld;
 }
 

@@ -1,6 +1,7 @@
 #include "brouwconstantenvenster.h"
 
 #include "handler.h"
+#include "tips.h"
 
 #include <QGroupBox>
 
@@ -14,27 +15,45 @@ struct ConstanteRij {
     const char* label;
     const char* standaard;
     double TBrouwconstanten::*veld;
-    const char* hint = nullptr;
+    // The tooltip: the quantity, its unit and a typical range.
+    const char* hint;
 };
 
 constexpr ConstanteRij constanteRijen[] = {
-    {"extrhbEdit", "extraheerbaar", "0.75", &TBrouwconstanten::extraheerbaar},
-    {"msrendEdit", "maisch en spoelrendement", "0.9", &TBrouwconstanten::msrend},
-    {"vgbEdit", "% vergiste moutsuiker", "0.65", &TBrouwconstanten::vgb},
-    {"dextrrendEdit", "dextrine afbraak rendement", "0.97", &TBrouwconstanten::dextrrend},
-    {"eiwitfactorwortEdit", "Eiwit factor wort", "0.05", &TBrouwconstanten::eiwitfactorwort},
-    {"eiwitfactorwortkokenEdit", "Eiwit factor wortkoken", "0.7", &TBrouwconstanten::eiwitfactorwortkoken},
-    {"vgrendEdit", "vergistingsrendement", "0.97", &TBrouwconstanten::vgrend},
-    {"eiwitfactor_gistingEdit", "Eiwit factor gisting", "0.9", &TBrouwconstanten::eiwitfactor_gisting},
-    {"glycerolfactorEdit", "glycerolfactor", "1", &TBrouwconstanten::glycerolfactor},
-    {"eiwitfactor_bottelEdit", "eiwitfactor_bottel", "1", &TBrouwconstanten::eiwitfactor_bottel},
-    {"bvrend1Edit", "Bierverlies rendement1", "0.98", &TBrouwconstanten::bvrend1},
-    {"alcoholomzetEdit", "alcoholomzet hoofdgisting", "0.484", &TBrouwconstanten::alcoholomzet},
-    {"co2omzetEdit", "co2 omzet factor", "0.4629", &TBrouwconstanten::co2omzet},
-    {"bvrend2Edit", "Bierverlies rendement2", "0.95", &TBrouwconstanten::bvrend2},
-    {"Krimp_verdampEdit", "Krimp en verdamping", "0.999", &TBrouwconstanten::krimp_verdamp},
-    {"alcoholomzet_bottelenEdit", "alcoholomzet bottelen", "0.484", &TBrouwconstanten::alcoholomzet_bottelen},
-    {"eiwitfactor_uitkokenEdit", "eiwitfactor bieruitkoken", "0.8", &TBrouwconstanten::eiwitfactor_uitkoken},
+    {"extrhbEdit", "extraheerbaar", "0.75", &TBrouwconstanten::extraheerbaar,
+     tip::extraheerbaar},
+    {"msrendEdit", "maisch en spoelrendement", "0.9", &TBrouwconstanten::msrend,
+     tip::msrend},
+    {"vgbEdit", "% vergiste moutsuiker", "0.65", &TBrouwconstanten::vgb,
+     tip::vgb},
+    {"dextrrendEdit", "dextrine afbraak rendement", "0.97", &TBrouwconstanten::dextrrend,
+     tip::dextrrend},
+    {"eiwitfactorwortEdit", "Eiwit factor wort", "0.05", &TBrouwconstanten::eiwitfactorwort,
+     tip::eiwitfactorwort},
+    {"eiwitfactorwortkokenEdit", "Eiwit factor wortkoken", "0.7", &TBrouwconstanten::eiwitfactorwortkoken,
+     tip::eiwitfactorwortkoken},
+    {"vgrendEdit", "vergistingsrendement", "0.97", &TBrouwconstanten::vgrend,
+     tip::vgrend},
+    {"eiwitfactor_gistingEdit", "Eiwit factor gisting", "0.9", &TBrouwconstanten::eiwitfactor_gisting,
+     tip::eiwitfactor_gisting},
+    {"glycerolfactorEdit", "glycerolfactor", "1", &TBrouwconstanten::glycerolfactor,
+     tip::glycerolfactor},
+    {"eiwitfactor_bottelEdit", "eiwitfactor_bottel", "1", &TBrouwconstanten::eiwitfactor_bottel,
+     tip::eiwitfactor_bottel},
+    {"bvrend1Edit", "Bierverlies rendement1", "0.98", &TBrouwconstanten::bvrend1,
+     tip::bvrend1},
+    {"alcoholomzetEdit", "alcoholomzet hoofdgisting", "0.484", &TBrouwconstanten::alcoholomzet,
+     tip::alcoholomzet},
+    {"co2omzetEdit", "co2 omzet factor", "0.4629", &TBrouwconstanten::co2omzet,
+     tip::co2omzet},
+    {"bvrend2Edit", "Bierverlies rendement2", "0.95", &TBrouwconstanten::bvrend2,
+     tip::bvrend2},
+    {"Krimp_verdampEdit", "Krimp en verdamping", "0.999", &TBrouwconstanten::krimp_verdamp,
+     tip::krimp_verdamp},
+    {"alcoholomzet_bottelenEdit", "alcoholomzet bottelen", "0.484", &TBrouwconstanten::alcoholomzet_bottelen,
+     tip::alcoholomzet_bottelen},
+    {"eiwitfactor_uitkokenEdit", "eiwitfactor bieruitkoken", "0.8", &TBrouwconstanten::eiwitfactor_uitkoken,
+     tip::eiwitfactor_uitkoken},
     {"alcoholrestEdit", "rest alcohol na uitkoken g/g", "0.002", &TBrouwconstanten::alcoholrest,
      "gram achtergebleven alcohol na destileren per g bier "},
     {"vervlogenEdit", "vervlogen alcohol tijdens destileren g/g", "0.004", &TBrouwconstanten::vervlogen,
@@ -57,9 +76,7 @@ TBierparameterForm::TBierparameterForm(Omgeving& omgeving, QWidget* ouder)
     int y = 22;
     for (const auto& rij : constanteRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);
-        QLineEdit* veld = maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 238, y, 73});
-        if (rij.hint)
-            veld->setToolTip(QString::fromUtf8(rij.hint));
+        maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 238, y, 73, rij.hint});
         y += 25;
     }
 

@@ -1,5 +1,7 @@
 #include "receptvenster.h"
 
+#include "tips.h"
+
 #include <QGroupBox>
 
 namespace {
@@ -10,15 +12,22 @@ struct ReceptRij {
     const char* label;
     const char* standaard;
     double TRecept::*veld;
+    const char* tip;
 };
 
 constexpr ReceptRij receptRijen[] = {
-    {"extrhbEdit", "mout gewicht (g/10l )  [1]", "1500", &TRecept::moutgewicht},
-    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", "0", &TRecept::extrasuiker},
-    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", "75", &TRecept::bottelsuiker},
-    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", "0", &TRecept::bottelwater},
-    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", "20", &TRecept::tempeindgisting},
-    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", "0", &TRecept::druk},
+    {"extrhbEdit", "mout gewicht (g/10l )  [1]", "1500", &TRecept::moutgewicht,
+     tip::moutgewicht},
+    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", "0", &TRecept::extrasuiker,
+     tip::extrasuiker},
+    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", "75", &TRecept::bottelsuiker,
+     tip::bottelsuiker},
+    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", "0", &TRecept::bottelwater,
+     tip::bottelwater},
+    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", "20", &TRecept::tempeindgisting,
+     tip::tempeindgisting},
+    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", "0", &TRecept::druk,
+     "Overdruk aan het einde van de gisting, kg/cm² (bar), 0 in een open vat, onder druk tot ca 1"},
 };
 
 } // namespace
@@ -36,7 +45,7 @@ TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
     int y = 22;
     for (const auto& rij : receptRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);
-        maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 350, y, 73});
+        maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 350, y, 73, rij.tip});
         y += 28;
     }
     maakLabel(this, QStringLiteral("[1] per 10L wort na koken"), 16, 214);
