@@ -6,6 +6,7 @@
 #include "hoofdvenster.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "uitkomstenvenster.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -80,6 +82,12 @@ Applicatie::Applicatie(Dialogen& dialogen)
     receptForm = std::make_unique<TreceptForm>(omgeving);
     Form3 = std::make_unique<TForm3>(omgeving);
     Form1->koppelVensters(Vensters{Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get()});
+    for (QWidget* venster : std::initializer_list<QWidget*> {
+             Form1.get(), Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get() }) {
+        zetTabVolgorde(venster);
+        koppelEnter(venster);
+    }
+    maakPaginaToetsen(Form1->PageControl1, Form1.get());
 }
 
 // The secondary windows go before the main window whose records they use.

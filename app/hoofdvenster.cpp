@@ -18,6 +18,7 @@
 #include "losseberekeningenpagina.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "uitkokenpagina.h"
 #include "berekendeuitkomstenpagina.h"
 #include "verdampenpagina.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <initializer_list>
 
 TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     : QWidget(ouder, Qt::Window)
@@ -40,11 +43,14 @@ TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     Button2 = new QPushButton(QStringLiteral("licence agreement/ Sponsoring"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry((629 - 217) / 2, 4, 217, 25);
+    Button2->setToolTip(QStringLiteral("Toont de informatie over het programma, de licentie en sponsoring"));
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     Button1 = new QPushButton(QStringLiteral("Bereken"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(629 - 8 - 90, 4, 90, 25);
+    Button1->setToolTip(QStringLiteral(
+        "Berekent het hele brouwproces uit de invoer van brouwen, gisten, bottelen en uitkoken alcohol"));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     maakPaginas();
@@ -102,6 +108,10 @@ void TForm1::maakPaginas()
     voegToe(PageControl2, p.calibratie, "TabSheetCalibratie", "hydrometer-refractometer calibratie");
     p.gecalibreerd = new GecalibreerdePagina(omgeving_);
     voegToe(PageControl2, p.gecalibreerd, "TabSheet7", "gecalibreerde metingen");
+
+    // The brewing chain's pages have no button of their own: the top strip's "Bereken" is theirs.
+    for (QWidget* pagina : std::initializer_list<QWidget*> { p.brouwen, p.gisten, p.bottelen, p.uitkoken })
+        zetHoofdknop(pagina, Button1);
 
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(2);

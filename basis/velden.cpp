@@ -14,6 +14,8 @@ void zetSoort(QLineEdit* veld, Soort soort)
 {
     const bool invoer = soort == Soort::Invoer;
     veld->setReadOnly(!invoer);
+    // A result field is out of the Tab chain; a click still selects it for copying.
+    veld->setFocusPolicy(invoer ? Qt::StrongFocus : Qt::ClickFocus);
     QPalette palet = veld->palette();
     palet.setColor(QPalette::Base, invoer ? QColor(Qt::white) : QColor(Qt::yellow));
     veld->setPalette(palet);
@@ -28,6 +30,8 @@ QLineEdit* maakVeld(QWidget* ouder, const VeldRij& rij)
     veld->setGeometry(rij.x, rij.y, rij.breedte, 21);
     veld->setCursorPosition(0);
     zetSoort(veld, rij.soort);
+    if (rij.tip)
+        veld->setToolTip(QString::fromUtf8(rij.tip));
     return veld;
 }
 

@@ -23,12 +23,14 @@ enum class Soort { Invoer, Uitvoer };
 void zetSoort(QLineEdit* veld, Soort soort);
 Soort soortVan(const QLineEdit* veld);
 
-// One edit field of a form: its object name, default text, kind and place.
+// One edit field of a form: its object name, default text, kind and place, and
+// its tooltip: the quantity, its unit and a typical range.
 struct VeldRij {
     const char* naam;
     const char* tekst;
     Soort soort;
     int x, y, breedte;
+    const char* tip = nullptr;
 };
 
 QLineEdit* maakVeld(QWidget* ouder, const VeldRij& rij);

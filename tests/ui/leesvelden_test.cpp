@@ -10,6 +10,7 @@
 #include "testdialogen.h"
 #include "testhulp.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -294,6 +295,39 @@ private slots:
             for (const QString& naam : groep)
                 daarna << v.tekst(naam);
             QCOMPARE(daarna, na);
+            QCOMPARE(v.d.getoond.size(), 0);
+        }
+    }
+
+    // The same with the Tab key itself, twice round the whole page from each
+    // reading: every exit handler of the page runs on the way, and the typed
+    // reading and what its linking wrote stay as they are.
+    void tabRondDePagina_data() { getypteAflezingBlijftStaan_data(); }
+    void tabRondDePagina()
+    {
+        QFETCH(QStringList, groep);
+        QFETCH(QStringList, invoer);
+        const auto teksten = [&](const Venster& v) {
+            QStringList t;
+            for (const QString& naam : groep)
+                t << v.tekst(naam);
+            return t;
+        };
+        for (int i = 0; i < groep.size(); ++i) {
+            Venster v;
+            QLineEdit* getypt = v.veld(groep[i]);
+            v.typ(groep[i], invoer[i], false);
+            QTest::keyClick(getypt, Qt::Key_Tab);
+            const QStringList na = teksten(v);
+            QCOMPARE(na[i], invoer[i]);
+            for (int ronde = 1; ronde <= 2; ++ronde) {
+                // The bound only ends a Tab chain that never comes back.
+                for (int stap = 0; stap < 500 && QApplication::focusWidget() != getypt; ++stap)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), getypt);
+                QTest::keyClick(getypt, Qt::Key_Tab);
+            }
+            QCOMPARE(teksten(v), na);
             QCOMPARE(v.d.getoond.size(), 0);
         }
     }

@@ -5,6 +5,7 @@
 #include "diagram.h"
 #include "handler.h"
 #include "receptvenster.h"
+#include "tips.h"
 #include "veldregel.h"
 
 #include <QGroupBox>
@@ -126,29 +127,30 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
     maakVelden(this, {
-                         {"bvrend2Edit", "0.95", in, 166, 27, 70},
-                         {"bottelwaterEdit", "0", in, 396, 27, 70},
+                         {"bvrend2Edit", "0.95", in, 166, 27, 70, tip::bvrend2},
+                         {"bottelwaterEdit", "0", in, 396, 27, 70, tip::bottelwater},
                          {"volume_nhEdit", "", uit, veldLinks, rVolume + 4, 70},
                          {"restsuiker_nhEdit", "", uit, veldLinks, rRestsuiker + 4, 70},
                          {"eiwit_nhEdit", "", uit, veldLinks, rEiwit + 4, 70},
                          {"glycerol_nhEdit", "", uit, veldLinks, rGlycerol + 4, 70},
                          {"ethanol_nhEdit", "", uit, veldLinks, rEthanol + 4, 70},
-                         {"eiwitfactor_bottelEdit", "1", in, 316, rEiwit + 4, 70},
+                         {"eiwitfactor_bottelEdit", "1", in, 316, rEiwit + 4, 70, tip::eiwitfactor_bottel},
                          {"volume_nbEdit", "", uit, veldRechts, rVolume + 4, 70},
                          {"restsuiker_nbEdit", "", uit, veldRechts, rRestsuiker + 4, 70},
                          {"eiwit_nbEdit", "", uit, veldRechts, rEiwit + 4, 70},
                          {"glycerol_nbEdit", "", uit, veldRechts, rGlycerol + 4, 70},
                          {"ethanolbierEdit", "", uit, veldRechts, rEthanol + 4, 70},
-                         {"bottelsuikerEdit", "75", in, 19, 294, 70},
-                         {"alcomzetbottelEdit", "0.484", in, 140, 265, 70},
+                         {"bottelsuikerEdit", "75", in, 19, 294, 70, tip::bottelsuiker},
+                         {"alcomzetbottelEdit", "0.484", in, 140, 265, 70, tip::alcoholomzet_bottelen},
                          {"bottelethanolEdit", "", uit, 264, 265, 70},
-                         {"co2Editomzet", "0.4629", in, 140, 319, 70},
+                         {"co2Editomzet", "0.4629", in, 140, 319, 70, tip::co2omzet},
                          {"co2Edit", "", uit, 264, 319, 70},
                          {"bierbrixEdit", "", uit, veldRechts, 258, 70},
                          {"bierSGEdit", "", uit, veldRechts, 284, 70},
                          {"platobottelEdit", "", uit, veldRechts, 310, 70},
-                         {"tempeindgisting1Edit", "20", in, 94, 362, 70},
-                         {"drukEdit", "1013", in, 94, 384, 70},
+                         {"tempeindgisting1Edit", "20", in, 94, 362, 70, tip::tempeindgisting},
+                         {"drukEdit", "1013", in, 94, 384, 70,
+                             "Absolute druk aan het einde van de gisting, mbar, 1013 in een open vat, onder druk tot ca 2000"},
                          {"restco2Edit", "", uit, 266, rCO2 + 4, 70},
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });

@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "infusiestap.h"
+#include "toetsenbord.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,16 +24,23 @@ constexpr int veldBreedte = 70;
 
 // Masses in kg, temperatures in °C, volumes in litres; positions inside the group "Invoer".
 constexpr Regel invoer[] = {
-    { { "massabrouwketelEdit", "5", Soort::Invoer, veldX, 22, veldBreedte }, "gewicht beslagkuip", "kg" },
-    { { "TempmaischEdit", "52", Soort::Invoer, veldX, 49, veldBreedte }, "Temperatuur volgende maischstap", "°C" },
-    { { "moutgewichtEdit", "0", Soort::Invoer, veldX, 76, veldBreedte }, "gewicht van de mout", "kg" },
-    { { "watrervolumeEdit", "0", Soort::Invoer, veldX, 103, veldBreedte }, "Volume reeds aanwezig water in het beslag ",
+    { { "massabrouwketelEdit", "5", Soort::Invoer, veldX, 22, veldBreedte,
+        "Gewicht van de lege beslagkuip, kg, meestal 2–20" }, "gewicht beslagkuip", "kg" },
+    { { "TempmaischEdit", "52", Soort::Invoer, veldX, 49, veldBreedte,
+        "Temperatuur van de volgende maischstap, °C, meestal 45–78" }, "Temperatuur volgende maischstap", "°C" },
+    { { "moutgewichtEdit", "0", Soort::Invoer, veldX, 76, veldBreedte,
+        "Gewicht van de mout, kg, meestal 2–10" }, "gewicht van de mout", "kg" },
+    { { "watrervolumeEdit", "0", Soort::Invoer, veldX, 103, veldBreedte,
+        "Water dat al in het beslag zit, liter, 0 bij inmaischen, daarna meestal 5–30" }, "Volume reeds aanwezig water in het beslag ",
         "liter" },
-    { { "TmoutEdit", "20", Soort::Invoer, veldX, 130, veldBreedte }, "Temperatuur van het beslag of mout tot nu toe ",
+    { { "TmoutEdit", "20", Soort::Invoer, veldX, 130, veldBreedte,
+        "Temperatuur van het beslag, of van de mout bij inmaischen, °C, meestal 15–72" }, "Temperatuur van het beslag of mout tot nu toe ",
         "°C" },
-    { { "TbrouwketelEdit", "54", Soort::Invoer, veldX, 157, veldBreedte },
+    { { "TbrouwketelEdit", "54", Soort::Invoer, veldX, 157, veldBreedte,
+        "Temperatuur van de beslagkuip vlak voordat het brouwwater erbij gaat, °C, meestal 15–75" },
         "Temperatuur van de beslagkuip vlak voordat het brouwwater erbij gaat", "°C" },
-    { { "VbrouwEdit", "10", Soort::Invoer, veldX, 184, veldBreedte }, "Volume  van het toe te  voegen brouwwater ",
+    { { "VbrouwEdit", "10", Soort::Invoer, veldX, 184, veldBreedte,
+        "Volume van het toe te voegen brouwwater, liter, meestal 2–30" }, "Volume  van het toe te  voegen brouwwater ",
         "liter" },
 };
 
@@ -85,12 +93,16 @@ InfusiePagina::InfusiePagina(Omgeving& omgeving, QWidget* ouder)
     kokendwater = new QCheckBox(QStringLiteral("opwarmen maar volgende stap met kokend water"), this);
     kokendwater->setObjectName(QStringLiteral("kokendwater"));
     kokendwater->setGeometry(174, 366, 312, 20);
+    kokendwater->setToolTip(
+        QStringLiteral("Aan: berekent hoeveel kokend water (100 °C) het beslag op de volgende stap brengt"));
 
     BWButton = new QPushButton(QStringLiteral("Bereken"), this);
     BWButton->setObjectName(QStringLiteral("BWButton"));
     BWButton->setGeometry(502, 302, 90, 25);
+    BWButton->setToolTip(QStringLiteral("Berekent de temperatuur die het toe te voegen brouwwater moet hebben"));
 
     connect(BWButton, &QPushButton::clicked, this, &InfusiePagina::BWButtonClick);
+    zetHoofdknop(this, BWButton);
     connect(materiaal, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
     connect(opwarmmethode, &RadioGroep::geklikt, this, &InfusiePagina::BWButtonClick);
     connect(kokendwater, &QCheckBox::clicked, this, &InfusiePagina::BWButtonClick);

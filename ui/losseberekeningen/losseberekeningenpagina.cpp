@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "losseberekeningen.h"
+#include "toetsenbord.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -25,12 +26,18 @@ constexpr int veldBreedte = 76;
 
 // Masses in g, volume in ml.
 constexpr Regel invoer[] = {
-    { { "suikergewEdit", "0", Soort::Invoer, invoerVeldX, 48, veldBreedte }, "suikergewicht", "g" },
-    { { "ethanolgewEdit", "0", Soort::Invoer, invoerVeldX, 76, veldBreedte }, "ethanolgewicht", "g" },
-    { { "eiwitgewEdit", "0", Soort::Invoer, invoerVeldX, 104, veldBreedte }, "eiwitgewicht", "g" },
-    { { "glycerolgewEdit", "0", Soort::Invoer, invoerVeldX, 132, veldBreedte }, "glycerolgewicht", "g" },
-    { { "volumeEdit", "10000", Soort::Invoer, invoerVeldX, 188, veldBreedte }, "totaalvolume", "ml" },
-    { { "totaalgewichtEdit", "10000", Soort::Uitvoer, invoerVeldX, 216, veldBreedte }, "totaalgewicht", "g" },
+    { { "suikergewEdit", "0", Soort::Invoer, invoerVeldX, 48, veldBreedte,
+        "Suiker in de oplossing, gram, meestal 0–2000 per 10 liter" }, "suikergewicht", "g" },
+    { { "ethanolgewEdit", "0", Soort::Invoer, invoerVeldX, 76, veldBreedte,
+        "Ethanol in de oplossing, gram, meestal 0–600 per 10 liter" }, "ethanolgewicht", "g" },
+    { { "eiwitgewEdit", "0", Soort::Invoer, invoerVeldX, 104, veldBreedte,
+        "Eiwit in de oplossing, gram, meestal 0–100 per 10 liter" }, "eiwitgewicht", "g" },
+    { { "glycerolgewEdit", "0", Soort::Invoer, invoerVeldX, 132, veldBreedte,
+        "Glycerol in de oplossing, gram, meestal 0–30 per 10 liter" }, "glycerolgewicht", "g" },
+    { { "volumeEdit", "10000", Soort::Invoer, invoerVeldX, 188, veldBreedte,
+        "Totaal volume van de oplossing, ml, meestal 10000 (10 liter)" }, "totaalvolume", "ml" },
+    { { "totaalgewichtEdit", "10000", Soort::Uitvoer, invoerVeldX, 216, veldBreedte,
+        "Totaal gewicht van de oplossing, gram, meestal ca 10000 (10 liter)" }, "totaalgewicht", "g" },
 };
 
 // Top to bottom in the right-hand column.
@@ -76,12 +83,16 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     V_G_CheckBox->setObjectName(QStringLiteral("V_G_CheckBox"));
     V_G_CheckBox->setGeometry(invoerVeldX, 162, 150, 20);
     V_G_CheckBox->setChecked(true);
+    V_G_CheckBox->setToolTip(QStringLiteral("Aan: het volume ingeven, het gewicht wordt berekend; uit: andersom"));
     connect(V_G_CheckBox, &QCheckBox::clicked, this, &LosseBerekeningenPagina::Button3Click);
 
     Button3 = new QPushButton(QStringLiteral("Bereken"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(600 - 12 - 90, 12, 90, 25);
+    Button3->setToolTip(
+        QStringLiteral("Berekent SG, Plato, Brix, brekingsindex, Zeiss en alcoholgehalte van deze oplossing"));
     connect(Button3, &QPushButton::clicked, this, &LosseBerekeningenPagina::Button3Click);
+    zetHoofdknop(this, Button3);
 
     QLabel* melding = maakLabel(this, QString(), 0, 0);
     QFont groot = melding->font();

@@ -6,6 +6,8 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "tips.h"
+#include "toetsenbord.h"
 #include "veldregel.h"
 
 #include <QLabel>
@@ -105,10 +107,14 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                {"Plato", 180, 62},
                            });
     maakVelden(hydrometer, {
-                               {"beginSG1Edit", "1050", Soort::Invoer, 74, 36, 70},
-                               {"beginplato1Edit", "12.4", Soort::Invoer, 180, 36, 50},
-                               {"EindSG1Edit", "1010", Soort::Invoer, 74, 78, 70},
-                               {"Eindplato1Edit", "2.6", Soort::Invoer, 180, 78, 50},
+                               {"beginSG1Edit", "1050", Soort::Invoer, 74, 36, 70,
+                                   "SG-aflezing van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                               {"beginplato1Edit", "12.4", Soort::Invoer, 180, 36, 50,
+                                   "Plato van de wort, °P, meestal 8–20"},
+                               {"EindSG1Edit", "1010", Soort::Invoer, 74, 78, 70,
+                                   "SG-aflezing van het bier (hydrometer), SG × 1000, meestal 1005–1020"},
+                               {"Eindplato1Edit", "2.6", Soort::Invoer, 180, 78, 50,
+                                   "Plato van het bier, °P, meestal 1–5"},
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
@@ -124,12 +130,18 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                   {"Ri", 254, 62},
                               });
     maakVelden(refractometer, {
-                                  {"beginbrix1Edit", "12.8", Soort::Invoer, 74, 36, 60},
-                                  {"beginzeiss1Edit", "65.44", Soort::Invoer, 190, 36, 56},
-                                  {"beginri1Edit", "1.352", Soort::Invoer, 254, 36, 57},
-                                  {"eindbrix1Edit", "6.9", Soort::Invoer, 74, 78, 60},
-                                  {"eindzeiss1Edit", "40.97", Soort::Invoer, 190, 78, 56},
-                                  {"eindri1Edit", "1.343", Soort::Invoer, 254, 78, 57},
+                                  {"beginbrix1Edit", "12.8", Soort::Invoer, 74, 36, 60,
+                                      "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                                  {"beginzeiss1Edit", "65.44", Soort::Invoer, 190, 36, 56,
+                                      "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                                  {"beginri1Edit", "1.352", Soort::Invoer, 254, 36, 57,
+                                      "Brekingsindex van de wort, meestal 1.345–1.360"},
+                                  {"eindbrix1Edit", "6.9", Soort::Invoer, 74, 78, 60,
+                                      "Brix-aflezing van het bier (refractometer), °Bx, meestal 4–10"},
+                                  {"eindzeiss1Edit", "40.97", Soort::Invoer, 190, 78, 56,
+                                      "Aflezing van het bier op de Zeiss-schaal, meestal 30–55"},
+                                  {"eindri1Edit", "1.343", Soort::Invoer, 254, 78, 57,
+                                      "Brekingsindex van het bier, meestal 1.338–1.348"},
                               });
 
     struct KnopRij {
@@ -137,14 +149,20 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
         const char* tekst;
         int x, breedte;
         void (EindSGPagina::*klik)();
+        const char* tip;
     };
-    for (const KnopRij& k : {KnopRij{"Button5", "Bereken gegevens", 8, 130, &EindSGPagina::Button5Click},
-                             KnopRij{"Button4", "brouwconstanten aanpassen", 146, 170, &EindSGPagina::Button4Click},
-                             KnopRij{"Button12", "Recept aanpasen", 324, 120, &EindSGPagina::Button12Click}}) {
+    for (const KnopRij& k :
+         {KnopRij{"Button5", "Bereken gegevens", 8, 130, &EindSGPagina::Button5Click, tip::berekenAlcohol},
+          KnopRij{"Button4", "brouwconstanten aanpassen", 146, 170, &EindSGPagina::Button4Click,
+                  tip::toonBrouwconstanten},
+          KnopRij{"Button12", "Recept aanpasen", 324, 120, &EindSGPagina::Button12Click, tip::toonRecept}}) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
         knop->setObjectName(QString::fromUtf8(k.naam));
         knop->setGeometry(k.x, 290, k.breedte, 25);
+        knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
+        if (knop->objectName() == QLatin1String("Button5"))
+            zetHoofdknop(this, knop);
     }
 
     struct VerlaatRij {

@@ -7,6 +7,8 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "plausibel.h"
+#include "tips.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -31,9 +33,11 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     bereken->setToolTip(QStringLiteral("bepaal eiwitfactor dmv huidige brouwconstanten"));
     bereken->setGeometry(272, 14, 130, 25);
     connect(bereken, &QPushButton::clicked, this, &EiwitPagina::Button19Click);
+    zetHoofdknop(this, bereken);
     auto* constanten = new QPushButton(QStringLiteral("brouwconstanten aanpassen"), this);
     constanten->setObjectName(QStringLiteral("brouwconstButton"));
     constanten->setGeometry(272, 44, 170, 25);
+    constanten->setToolTip(QString::fromUtf8(tip::toonBrouwconstanten));
     connect(constanten, &QPushButton::clicked, this, &EiwitPagina::brouwconstButtonClick);
 
     // Its caption follows the choice of EiwitfactorGroup.
@@ -45,17 +49,22 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     hydrometer->setGeometry(8, 20, 180, 66);
     maakLabels(hydrometer, {{"SG", 8, 20}, {"Plato", 90, 20}});
     maakVelden(hydrometer, {
-                               {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70},
-                               {"Plato_ewEdit", "12.4", Soort::Invoer, 90, 36, 56},
+                               {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70,
+                                   "SG-aflezing van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                               {"Plato_ewEdit", "12.4", Soort::Invoer, 90, 36, 56,
+                                   "Plato van de wort, °P, meestal 8–20"},
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
     refractometer->setGeometry(196, 20, 240, 66);
     maakLabels(refractometer, {{"Brix", 8, 20}, {"Zeiss", 78, 20}, {"Ri", 146, 20}});
     maakVelden(refractometer, {
-                                  {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60},
-                                  {"Zeiss_ewEdit", "65.44", Soort::Invoer, 78, 36, 58},
-                                  {"Ri_ewEdit", "1.352", Soort::Invoer, 146, 36, 70},
+                                  {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60,
+                                      "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                                  {"Zeiss_ewEdit", "65.44", Soort::Invoer, 78, 36, 58,
+                                      "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                                  {"Ri_ewEdit", "1.352", Soort::Invoer, 146, 36, 70,
+                                      "Brekingsindex van de wort, meestal 1.345–1.360"},
                               });
 
     auto* uitkomsten = new QGroupBox(QStringLiteral("Berekende uitkomsten"), this);
@@ -69,11 +78,16 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
                            });
     // Ordinary editable fields whose first texts are words, not numbers.
     maakVelden(uitkomsten, {
-                               {"suikerEdit", "suiker", Soort::Invoer, 150, 22, 120},
-                               {"eiwitEdit", "eiwit", Soort::Invoer, 150, 48, 120},
-                               {"Brixcorr_ewEdit", "brixcorr", Soort::Invoer, 150, 74, 120},
-                               {"eiwitfactorwortEdit", "eiwitfactorwort", Soort::Invoer, 150, 100, 120},
-                               {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120},
+                               {"suikerEdit", "suiker", Soort::Invoer, 150, 22, 120,
+                                   "Berekende suiker in de wort, gram per 10 l wort, meestal 800–2000"},
+                               {"eiwitEdit", "eiwit", Soort::Invoer, 150, 48, 120,
+                                   "Berekend eiwit in de wort, gram per 10 l wort, meestal 30–100"},
+                               {"Brixcorr_ewEdit", "brixcorr", Soort::Invoer, 150, 74, 120,
+                                   "Berekende Brix-correctiefactor (Brix / Plato) van de wort, meestal 1.00–1.06"},
+                               {"eiwitfactorwortEdit", "eiwitfactorwort", Soort::Invoer, 150, 100, 120,
+                                   "Berekend eiwit dat in de wort komt per gram mout, g/g, meestal 0.03–0.07"},
+                               {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120,
+                                   "Berekend deel van het wort-eiwit dat het koken overleeft, fractie 0–1, meestal 0.6–0.8"},
                            });
 
     onrealistisch_ = maakOnrealistischLabel(this, 8, 352, 580);

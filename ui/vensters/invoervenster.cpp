@@ -1,6 +1,7 @@
 #include "invoervenster.h"
 
 #include "handler.h"
+#include "toetsenbord.h"
 
 #include <QHideEvent>
 #include <QPushButton>
@@ -26,7 +27,9 @@ void Invoervenster::maakButton1(int x, int y)
     Button1 = new QPushButton(QStringLiteral("verwerk data"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(x, y, 110, 25);
+    Button1->setToolTip(QStringLiteral("Neemt de ingevulde waarden over en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &Invoervenster::Button1Click);
+    zetHoofdknop(this, Button1);
 }
 
 void Invoervenster::Button1Click()

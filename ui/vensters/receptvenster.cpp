@@ -1,5 +1,6 @@
 #include "receptvenster.h"
 
+#include "tips.h"
 #include "vensterstandaard.h"
 
 #include <QGroupBox>
@@ -12,15 +13,22 @@ struct ReceptRij {
     const char* naam;
     const char* label;
     double TRecept::*veld;
+    const char* tip;
 };
 
 constexpr ReceptRij receptRijen[] = {
-    {"extrhbEdit", "mout gewicht (g/10l )  [1]", &TRecept::moutgewicht},
-    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", &TRecept::extrasuiker},
-    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", &TRecept::bottelsuiker},
-    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", &TRecept::bottelwater},
-    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", &TRecept::tempeindgisting},
-    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", &TRecept::druk},
+    {"extrhbEdit", "mout gewicht (g/10l )  [1]", &TRecept::moutgewicht,
+     tip::moutgewicht},
+    {"extraSEdit", "extra suiker toegevoegd tijdens koken of gisting (g/10lL) [1]", &TRecept::extrasuiker,
+     tip::extrasuiker},
+    {"bottelSEdit", "bottelsuiker toegevoegd (g/10l ) [1] ", &TRecept::bottelsuiker,
+     tip::bottelsuiker},
+    {"bottelwaterEdit", "bottelwater toegevoegd (g/10l ) [1] ", &TRecept::bottelwater,
+     tip::bottelwater},
+    {"lagertempEdit", "temperatuur einde gisting tbv CO2 oplossen (grC)", &TRecept::tempeindgisting,
+     tip::tempeindgisting},
+    {"lagerdrukEdit", "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", &TRecept::druk,
+     "Overdruk aan het einde van de gisting, kg/cm² (bar), 0 in een open vat, onder druk tot ca 1"},
 };
 
 } // namespace
@@ -38,7 +46,7 @@ TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
     int y = 22;
     for (const auto& rij : receptRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);
-        maakVeld(groep, {rij.naam, standaardTekst(rij.veld), Soort::Invoer, 350, y, 73});
+        maakVeld(groep, {rij.naam, standaardTekst(rij.veld), Soort::Invoer, 350, y, 73, rij.tip});
         y += 28;
     }
     maakLabel(this, QStringLiteral("[1] per 10L wort na koken"), 16, 214);
