@@ -238,10 +238,14 @@ private slots:
         o.verlaat("Edit53");
         QCOMPARE(o.tekst("Edit55"), QStringLiteral("1.3367"));
         QCOMPARE(o.tekst("Edit54"), QStringLiteral("24.18"));
+        // Typing over the linked Zeiss with its own text changes nothing; another reading links.
         o.typ("Edit54", "24.18");
         o.verlaat("Edit54");
-        QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(ZeissNaarBrix(24.18), 2, 1));
-        QCOMPARE(o.tekst("Edit55"), GetalNaarTekst(BrixNaarRi(ZeissNaarBrix(24.18)), 2, 5));
+        QCOMPARE(o.tekst("Edit55"), QStringLiteral("1.3367"));
+        o.typ("Edit54", "30");
+        o.verlaat("Edit54");
+        QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(ZeissNaarBrix(30), 2, 1));
+        QCOMPARE(o.tekst("Edit55"), GetalNaarTekst(BrixNaarRi(ZeissNaarBrix(30)), 2, 5));
         o.typ("Edit55", "1.3367");
         o.verlaat("Edit55");
         QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(RiNaarBrix(1.3367), 2, 1));
