@@ -1,6 +1,7 @@
 #include "hoofdvenster.h"
 
 #include "bottelenpagina.h"
+#include "brouwbestand.h"
 #include "brouwconstantenvenster.h"
 #include "brouwenpagina.h"
 #include "calibratiepagina.h"
@@ -24,6 +25,8 @@
 #include "verdampenpagina.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -55,7 +58,24 @@ TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
 
     maakPaginas();
     omgeving_.glycerolVeld = findChild<QLineEdit*>(QStringLiteral("glycerolfactorgistingEdit"));
+    menuBestand = maakMenubalk();
     FormCreate();
+}
+
+QMenu* TForm1::maakMenubalk()
+{
+    auto* balk = new QMenuBar(this);
+    balk->setObjectName(QStringLiteral("menuBalk"));
+    QMenu* bestand = balk->addMenu(QStringLiteral("&Bestand"));
+    bestand->setObjectName(QStringLiteral("menuBestand"));
+    // The content moves down by the bar's height; the window grows by as much.
+    const int hoogte = balk->sizeHint().height();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != balk)
+            w->move(w->x(), w->y() + hoogte);
+    balk->setGeometry(0, 0, width(), hoogte);
+    resize(width(), height() + hoogte);
+    return bestand;
 }
 
 TForm1::~TForm1() = default;
@@ -143,6 +163,9 @@ void TForm1::koppelVensters(const Vensters& vensters)
     if (vensters.moutspec)
         connect(vensters.moutspec, &TForm3::naarHoofdvenster, this,
                 [this](double suiker, double eiwit) { brouwketen_.moutspecNaarInvoer(suiker, eiwit); });
+    // Every window exists now: the start-up state a new batch returns to.
+    brouwbestand_ = new Brouwbestand(this, omgeving_, paginas_.calibratie);
+    voegBestandsactiesToe(menuBestand, *brouwbestand_);
 }
 
 void TForm1::Button1Click()

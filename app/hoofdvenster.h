@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class Brouwbestand;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class BrouwenPagina;
@@ -34,6 +36,8 @@ public:
     void koppelVensters(const Vensters& vensters);
 
     Omgeving& omgeving() { return omgeving_; }
+    // The brew file of the batch; null until koppelVensters.
+    Brouwbestand* brouwbestand() const { return brouwbestand_; }
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
 
@@ -44,11 +48,15 @@ public slots:
 
 private:
     void maakPaginas();
+    // The menu bar above the window's content, with an empty menu Bestand.
+    QMenu* maakMenubalk();
 
     Omgeving omgeving_;
     Brouwketen brouwketen_;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QMenu* menuBestand = nullptr;
+    Brouwbestand* brouwbestand_ = nullptr;
 
     struct Paginas {
         BrouwenPagina* brouwen = nullptr;

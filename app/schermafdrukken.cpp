@@ -38,6 +38,11 @@ public:
         return false;
     }
     void fout(const QString& t) override { meld("fout", t); }
+    Opslaanantwoord vraagOpslaan(const QString& t) override
+    {
+        meld("opslaan", t);
+        return Opslaanantwoord::Annuleren;
+    }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
 

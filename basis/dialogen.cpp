@@ -75,6 +75,23 @@ void QtDialogen::fout(const QString& tekst)
     box.exec();
 }
 
+Opslaanantwoord QtDialogen::vraagOpslaan(const QString& tekst)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), alsBoxtekst(tekst),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    const NieuweLus lus;
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Opslaanantwoord::Opslaan;
+    case QMessageBox::Discard:
+        return Opslaanantwoord::Negeren;
+    default:
+        return Opslaanantwoord::Annuleren;
+    }
+}
+
 std::optional<QString> QtDialogen::openBestand(const QString& startNaam, const QString& filter)
 {
     QFileDialog dialoog(ouder_, QString(), QString(), alsQtFilter(filter));

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+enum class Opslaanantwoord { Opslaan, Negeren, Annuleren };
+
 class Dialogen {
 public:
     virtual ~Dialogen() = default;
@@ -23,6 +25,8 @@ public:
     virtual bool vraagJa(const QString& tekst) = 0;
     // Critical icon, the application title as caption: a fault that ended a handler.
     virtual void fout(const QString& tekst) = 0;
+    // Unsaved changes that would be lost: Save, Discard or Cancel.
+    virtual Opslaanantwoord vraagOpslaan(const QString& tekst) = 0;
     // Open and save dialogs; empty when the user cancels.
     virtual std::optional<QString> openBestand(const QString& startNaam, const QString& filter) = 0;
     virtual std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) = 0;
@@ -39,6 +43,7 @@ public:
     void bericht(const QString& tekst) override;
     bool vraagJa(const QString& tekst) override;
     void fout(const QString& tekst) override;
+    Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
 

@@ -64,6 +64,8 @@ void maakLabels(QWidget* ouder, std::initializer_list<LabelRij> rijen)
 
 namespace {
 
+int geblokkeerd = 0; // live ZonderVerlaten objects
+
 class VerlaatFilter : public QObject {
 public:
     VerlaatFilter(QObject* ouder, std::function<void()> handler) : QObject(ouder), handler_(std::move(handler)) { }
@@ -73,7 +75,7 @@ protected:
     {
         if (event->type() == QEvent::FocusOut) {
             const auto reden = static_cast<QFocusEvent*>(event)->reason();
-            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason)
+            if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason && geblokkeerd == 0)
                 handler_();
         }
         return QObject::eventFilter(object, event);
@@ -89,6 +91,9 @@ void bijVerlaten(QWidget* veld, std::function<void()> handler)
 {
     veld->installEventFilter(new VerlaatFilter(veld, std::move(handler)));
 }
+
+ZonderVerlaten::ZonderVerlaten() { ++geblokkeerd; }
+ZonderVerlaten::~ZonderVerlaten() { --geblokkeerd; }
 
 RadioGroep::RadioGroep(QWidget* ouder, const char* naam, const QString& titel,
                        std::initializer_list<const char*> items, int begin, QRect plek, int kolommen)

@@ -50,6 +50,16 @@ void maakLabels(QWidget* ouder, std::initializer_list<LabelRij> rijen);
 // does not count: the warning of a handler would otherwise run it again.
 void bijVerlaten(QWidget* veld, std::function<void()> handler);
 
+// While one lives, leaving a field runs no exit handler: opening a batch and
+// starting a new one drop the focus without running it.
+class ZonderVerlaten {
+public:
+    ZonderVerlaten();
+    ~ZonderVerlaten();
+    ZonderVerlaten(const ZonderVerlaten&) = delete;
+    ZonderVerlaten& operator=(const ZonderVerlaten&) = delete;
+};
+
 // A group of radio buttons with an item index, like the radio groups of the
 // forms. geklikt is emitted when the user clicks an item, not when the program
 // sets the index. The buttons are named <group name>_<index>.

@@ -17,6 +17,18 @@ bool TestDialogen::vraagJa(const QString& tekst)
     return ja;
 }
 
+Opslaanantwoord TestDialogen::vraagOpslaan(const QString& tekst)
+{
+    getoond.append({QStringLiteral("opslaan"), tekst});
+    if (opslaanAntwoorden.empty()) {
+        ++onverwacht;
+        return Opslaanantwoord::Annuleren;
+    }
+    const Opslaanantwoord a = opslaanAntwoorden.front();
+    opslaanAntwoorden.pop_front();
+    return a;
+}
+
 std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const QString& filter)
 {
     return bestandsdialoog(QStringLiteral("open"), startNaam, filter);
@@ -65,6 +77,7 @@ void TestDialogen::wis()
     getoond.clear();
     filters.clear();
     antwoorden.clear();
+    opslaanAntwoorden.clear();
     bestandsnamen.clear();
     onverwacht = 0;
 }

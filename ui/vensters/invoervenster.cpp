@@ -58,8 +58,9 @@ void Invoervenster::FormHide()
 void Invoervenster::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // A minimised window is hidden by the window system, not by the user's hiding.
-    if (event->spontaneous())
+    // A minimised window is hidden by the window system, not by the user's hiding;
+    // closing the program hides the window without a transfer.
+    if (event->spontaneous() || omgeving_.afsluiten)
         return;
     // Inside a handler a fault must not cross Qt's event dispatch: it is kept
     // and raised again by Button1Click once hide() has returned.
