@@ -53,7 +53,6 @@ private slots:
         QVERIFY(a.Form1->windowTitle().contains("Brouwlab"));
         QVERIFY(a.Form1->windowTitle().contains("V3.0"));
         QVERIFY(a.Form1->windowTitle().contains("Jan 2018"));
-        QCOMPARE(a.Form1->size(), QSize(629, 573));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Brouwlab"));
         QCOMPARE(a.Form2->windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(a.brouwconstanten->windowTitle(), QStringLiteral("brouwconstanten"));

@@ -104,7 +104,7 @@ BrouwenPagina::BrouwenPagina(Omgeving& omgeving, QWidget* ouder)
 
     auto* knop = new QPushButton(QStringLiteral("via moutspec"), this);
     knop->setObjectName(QStringLiteral("Button18"));
-    knop->setGeometry(22, 106, 84, 22);
+    zetPlek(knop, QRect(22, 106, 84, 22));
     connect(knop, &QPushButton::clicked, this, &BrouwenPagina::Button18Click);
 }
 
