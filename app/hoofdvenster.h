@@ -92,7 +92,6 @@ private:
     QLabel* statusTekst_ = nullptr;
 
     QFont standaardLettertype_;
-    bool lettertypeGezet_ = false;
     int zoomStap_ = 2; // 100 %
     // The size the window had right after its last layout: a window still at it
     // follows the zoom; one the user has sized keeps its size.
