@@ -11,15 +11,59 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
+
+namespace {
+
+// Qt's Dutch texts for what Qt shows by itself: standard buttons, file dialogs,
+// the edit menus of fields, the command line's help and errors. Not for Qt's
+// reasons of a failed file operation (QIODevice, QFileDevice, QSaveFile, ...):
+// the program puts those into its own messages, which stay as they were.
+class QtVertaling final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* bron, const char* onderscheid, int n) const override
+    {
+        static constexpr std::string_view schermen[] = {
+            "QPlatformTheme", "QDialogButtonBox", "QDialog", "QMessageBox", "QFileDialog", "QFileSystemModel",
+            "QInputDialog", "QProgressDialog", "QLineEdit", "QWidgetTextControl", "QUnicodeControlCharacterMenu",
+            "QAbstractSpinBox", "QComboBox", "QScrollBar", "QTabBar", "QShortcut", "QCommandLineParser"};
+        if (!context || std::find(std::begin(schermen), std::end(schermen), context) == std::end(schermen))
+            return {};
+        return QTranslator::translate(context, bron, onderscheid, n);
+    }
+};
+
+} // namespace
+
+void zetProgramma(QCoreApplication& app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Brouwlab"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BROUWLAB_VERSIE));
+    // Loaded by file name, so that the system locale plays no part; the default
+    // QLocale stays as it is and numbers keep their point. Once per application.
+    const auto naam = QStringLiteral("qtbase_nl");
+    if (app.findChild<QTranslator*>(naam))
+        return;
+    auto* vertaling = new QtVertaling(&app);
+    vertaling->setObjectName(naam);
+    if (vertaling->load(naam, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(vertaling);
+}
 
 void zetApplicatie(QApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("Brouwlab"));
+    zetProgramma(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Brouwlab"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    // The desktop entry's name: on Wayland the window finds its icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brouwlab.Brouwlab"));
     QApplication::setWindowIcon(brouwlabIcoon());
     // Fusion looks the same everywhere, so field colours and pictures do too.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -7,6 +7,7 @@
 
 class Dialogen;
 class QApplication;
+class QCoreApplication;
 class TForm1;
 class TForm2;
 class TBierparameterForm;
@@ -14,8 +15,12 @@ class Tuitkomstform;
 class TreceptForm;
 class TForm3;
 
-// Application title, style and font, the same in the program, its tests and its
-// screenshots.
+// Name, version and Qt's Dutch texts: all that the command line needs, before
+// there is a window.
+void zetProgramma(QCoreApplication& app);
+
+// zetProgramma, then the application title, icon, style and font, the same in
+// the program, its tests and its screenshots.
 void zetApplicatie(QApplication& app);
 
 struct Applicatie {

@@ -102,3 +102,22 @@ std::optional<QString> QtDialogen::bewaarBestand(const QString& startNaam, const
         return std::nullopt;
     return dialoog.selectedFiles().constFirst();
 }
+
+void toon(Dialogen& dialogen, const Melding& melding)
+{
+    const QString tekst = QString::fromStdString(melding.tekst);
+    switch (melding.soort) {
+    case Meldingsoort::Informatie:
+        dialogen.informatie(tekst);
+        return;
+    case Meldingsoort::Bericht:
+        dialogen.bericht(tekst);
+        return;
+    }
+}
+
+void toon(Dialogen& dialogen, const Meldingen& meldingen)
+{
+    for (const Melding& m : meldingen)
+        toon(dialogen, m);
+}

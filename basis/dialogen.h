@@ -2,6 +2,8 @@
 // The boxes and file dialogs the program shows, behind one small interface so
 // that tests can answer them. A carriage return in a text is a line break.
 
+#include "melding.h"
+
 #include <QString>
 
 #include <optional>
@@ -47,3 +49,7 @@ public:
 private:
     QWidget* ouder_;
 };
+
+// Shows a message of a calculation in its box; several in order, each in its own.
+void toon(Dialogen& dialogen, const Melding& melding);
+void toon(Dialogen& dialogen, const Meldingen& meldingen);

@@ -257,11 +257,51 @@ QLineEdit* VeldToegang::veld(const char* naam) const
 
 double VeldToegang::lees(const char* naam) const { return LeesGetal(veld(naam)->text(), dialogen_); }
 
+namespace {
+
+// The dynamic property that holds a field's link mark.
+constexpr const char* koppeltekst = "koppeltekst";
+
+void zetTekst(QLineEdit* v, double waarde, int breedte, int decimalen)
+{
+    v->setText(GetalNaarTekst(waarde, breedte, decimalen));
+    v->setCursorPosition(0);
+}
+
+} // namespace
+
+void markeerKoppeling(QLineEdit* veld) { veld->setProperty(koppeltekst, veld->text()); }
+
+void wisKoppeling(QLineEdit* veld) { veld->setProperty(koppeltekst, QVariant()); }
+
+bool toontKoppeltekst(const QLineEdit* veld)
+{
+    const QVariant mark = veld->property(koppeltekst);
+    return mark.isValid() && mark.toString() == veld->text();
+}
+
 void VeldToegang::schrijf(const char* naam, double waarde, int breedte, int decimalen) const
 {
     QLineEdit* v = veld(naam);
-    v->setText(GetalNaarTekst(waarde, breedte, decimalen));
-    v->setCursorPosition(0);
+    zetTekst(v, waarde, breedte, decimalen);
+    wisKoppeling(v);
+}
+
+void VeldToegang::schrijfGekoppeld(const char* naam, double waarde, int breedte, int decimalen) const
+{
+    QLineEdit* v = veld(naam);
+    zetTekst(v, waarde, breedte, decimalen);
+    markeerKoppeling(v);
+}
+
+Getallezer VeldToegang::lezer(const char* naam) const
+{
+    return [this, naam] { return lees(naam); };
+}
+
+Veldschrijver VeldToegang::schrijver() const
+{
+    return [this](const Veldwaarde& w) { schrijf(w.veld, w.waarde, w.breedte, w.decimalen); };
 }
 
 RadioGroep* VeldToegang::radio(const char* naam) const

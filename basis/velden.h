@@ -4,6 +4,8 @@
 // Helper names are Dutch lowerCamel verbs (maakVeld, zetSoort); names of
 // controls and handlers are the program's own and keep their spelling.
 
+#include "veldwaarde.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -125,6 +127,14 @@ private:
     QButtonGroup* groep_;
 };
 
+// Link marks of the linked reading fields: the text the linking of a group last
+// wrote into a field. Leaving a field whose text is still exactly that text does
+// nothing, so tabbing through a group leaves a typed reading as typed (1010 stays
+// 1010 instead of coming back from its one-decimal Plato as 1010.1).
+void markeerKoppeling(QLineEdit* veld);
+void wisKoppeling(QLineEdit* veld);
+bool toontKoppeltekst(const QLineEdit* veld);
+
 // Typed access to the fields of a form by object name.
 class VeldToegang {
 public:
@@ -134,7 +144,14 @@ public:
     // LeesGetal on the field's text.
     double lees(const char* naam) const;
     // GetalNaarTekst into the field; an overflowed value ends the handler instead.
+    // Clears the field's link mark: a handler that writes a reading field gives it
+    // a text the linking did not write.
     void schrijf(const char* naam, double waarde, int breedte, int decimalen) const;
+    // The linking's own write: the text is marked as written by the linking.
+    void schrijfGekoppeld(const char* naam, double waarde, int breedte, int decimalen) const;
+    // The same two for a calculation that reads and writes as it goes.
+    Getallezer lezer(const char* naam) const;
+    Veldschrijver schrijver() const;
     RadioGroep* radio(const char* naam) const;
     Dialogen& dialogen() const { return dialogen_; }
 

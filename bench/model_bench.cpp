@@ -3,15 +3,20 @@
 // (BerekenOplossing runs for BepaalSuikerEiwit) it made.
 //
 // Targets on the reference machine (medians): BerekenBrouwproces <= 2 us, an
-// ordinary fit <= 80 us, BepaalEiwitfactoren <= 3 ms.
+// ordinary fit <= 80 us, BepaalEiwitfactoren <= 3 ms, a fermentation log of
+// 1000 rows < 100 ms.
 
 #include "brouwproces.h"
+#include "csvimport.h"
 #include "fitten.h"
+#include "gistingsverloop.h"
 #include "standaardinvoer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,78 @@ void BM_BepaalSuikerEiwit(benchmark::State& state)
 }
 BENCHMARK(BM_BepaalSuikerEiwit)->Unit(benchmark::kMicrosecond);
 
+// Two weeks of readings of the standard batch: the sugar fermenting from
+// pitching to the end, a third each of hydrometer rows, refractometer rows
+// and rows with both.
+struct Gistlog {
+    Gistingsbasis basis;
+    std::vector<Logregel> regels;
+};
+
+Gistlog gistlog()
+{
+    Gistlog log;
+    log.basis.recept = recept;
+    log.basis.constanten = constanten;
+    const TBrouwresultaat wort = BerekenBrouwproces(recept, constanten, 1);
+    log.basis.beginSG = wort.wort.SG;
+    log.basis.beginBrix = wort.wort.Brix;
+    constexpr int aantal = 1000;
+    for (int i = 0; i < aantal; ++i) {
+        TBrouwconstanten c = constanten;
+        c.vgb = 0.65 * i / (aantal - 1);
+        const TBrouwresultaat r = BerekenBrouwproces(recept, c, 1);
+        Logregel regel;
+        regel.tijd = 1772374500 + 1200LL * i; // every 20 minutes from 2026-03-01 14:15
+        if (i % 3 != 1) {
+            // Read at the calibration temperature: the correction runs in full
+            // and leaves the reading as the model made it.
+            regel.SG = r.gisting.SG;
+            regel.temperatuur = 20;
+        }
+        if (i % 3 != 0)
+            regel.Brix = r.gisting.Brix;
+        log.regels.push_back(regel);
+    }
+    return log;
+}
+
+const Gistlog log1000 = gistlog();
+
+std::vector<Rijuitkomst> evalueerLog1000() { return evalueerLog(log1000.basis, log1000.regels); }
+
+void BM_EvalueerGistingslog(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evalueerLog1000());
+    state.counters["procesruns"] = static_cast<double>(procesRuns(evalueerLog1000));
+}
+BENCHMARK(BM_EvalueerGistingslog)->Name("BM_EvalueerGistingslog1000")->Unit(benchmark::kMillisecond);
+
+// Two weeks of a digital hydrometer every 15 minutes, as a Dutch spreadsheet
+// export: semicolons, decimal commas, day-first dates.
+std::string meetlogTekst()
+{
+    std::string tekst = "Datum/tijd;Dichtheid;Temperatuur (°C);Batterij\n";
+    for (int i = 0; i < 1350; ++i) {
+        const int minuten = 14 * 60 + 15 + 15 * i;
+        char regel[96];
+        std::snprintf(regel, sizeof regel, "%02d-03-2026 %02d:%02d;1,%04d;19,%d;4,1\n", 1 + minuten / 1440,
+                      minuten / 60 % 24, minuten % 60, 500 - i * 40 / 1350, i % 10);
+        tekst += regel;
+    }
+    return tekst;
+}
+
+const std::string meetlog1350 = meetlogTekst();
+
+void BM_LeesMeetlog(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leesMeetlog(meetlog1350));
+}
+BENCHMARK(BM_LeesMeetlog)->Name("BM_LeesMeetlog1350")->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +177,11 @@ int main(int argc, char** argv)
                 "process runs; BepaalSuikerEiwit %lld BerekenOplossing runs\n",
                 procesRuns(moutVgb), procesRuns(moutVgbZagSG), procesRuns(eiwitfactoren),
                 oplossingsRuns(suikerEiwit));
+    long long berekend = 0;
+    for (const Rijuitkomst& u : evalueerLog1000())
+        berekend += u.status == Rijstatus::Berekend ? 1 : 0;
+    std::printf("Fermentation log: %lld of %zu rows evaluated; logger export: %zu of 1350 lines read\n", berekend,
+                log1000.regels.size(), leesMeetlog(meetlog1350).regels.size());
     std::fflush(stdout);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

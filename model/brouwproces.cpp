@@ -17,20 +17,6 @@ constexpr double atmosfeer = 1.01325;
 // g per mol CO2.
 constexpr double molmassaCO2 = 44;
 
-// BerekenOplossing on arguments formed here: an overflow in one of them is
-// reported here, where it arose, not as whatever the solution model makes of an
-// infinity. The readings go into the result and are checked as well.
-TOplossingswaarden oplossing(double Volume, double Suiker, double Eiwit, double Ethanol, double Glycerol)
-{
-    TOplossingswaarden o = BerekenOplossing(eindig(Volume), eindig(Suiker), eindig(Eiwit), eindig(Ethanol),
-                                            eindig(Glycerol));
-    eindig(o.Ri);
-    eindig(o.Brix);
-    eindig(o.SG);
-    eindig(o.Plato);
-    return o;
-}
-
 } // namespace
 
 double CO2Oplosbaarheid(double T, double p)
@@ -84,7 +70,7 @@ TBrouwresultaat BerekenBrouwproces(const TRecept& R, const TBrouwconstanten& C, 
     u.totaalsuiker = eindig(u.moutsuiker + R.extrasuiker);
     u.glycerol_bruto2 = eindig(R.totaalvolume * C.glycerolfactor);
 
-    u.wort = oplossing(R.totaalvolume * mlPerLiter, R.extrasuiker + u.moutsuiker, u.eiwitwort, 0, 0);
+    u.wort = berekenOplossingEindig(R.totaalvolume * mlPerLiter, R.extrasuiker + u.moutsuiker, u.eiwitwort, 0, 0);
     u.beginRi = u.wort.Ri;
     u.beginBrix = u.wort.Brix;
     u.beginSG = eindig(1000 * u.wort.SG);
@@ -106,8 +92,8 @@ TBrouwresultaat BerekenBrouwproces(const TRecept& R, const TBrouwconstanten& C, 
     u.glycerol_nagisting = eindig(u.volume_start_gisting * u.glycerolfactor_gisting);
     u.volume_eind_gisting = eindig(u.volume_start_gisting * C.krimp_verdamp);
 
-    u.gisting = oplossing(u.volume_eind_gisting * mlPerLiter, u.restsuiker, u.eiwit_nagisting, u.ethanol,
-                          u.glycerol_nagisting);
+    u.gisting = berekenOplossingEindig(
+        u.volume_eind_gisting * mlPerLiter, u.restsuiker, u.eiwit_nagisting, u.ethanol, u.glycerol_nagisting);
     u.SG_gisting = eindig(1000 * u.gisting.SG);
     u.Ri_gisting = u.gisting.Ri;
     u.Brix_gisting = u.gisting.Brix;
@@ -130,7 +116,8 @@ TBrouwresultaat BerekenBrouwproces(const TRecept& R, const TBrouwconstanten& C, 
     // The bottling water counts 1 g per ml.
     u.volume_nb = eindig(deel(u.volume_bottelsuiker, 1000) + u.volume_nh + deel(R.bottelwater, 1000));
 
-    u.bier = oplossing(u.volume_nb * mlPerLiter, u.restsuiker_nb, u.eiwit_nb, u.ethanolbier, u.glycerol_nb);
+    u.bier
+        = berekenOplossingEindig(u.volume_nb * mlPerLiter, u.restsuiker_nb, u.eiwit_nb, u.ethanolbier, u.glycerol_nb);
     u.eindSG = eindig(1000 * u.bier.SG);
     u.eindRi = u.bier.Ri;
     u.eindBrix = u.bier.Brix;
@@ -139,13 +126,13 @@ TBrouwresultaat BerekenBrouwproces(const TRecept& R, const TBrouwconstanten& C, 
     const double V = eindig(u.volume_nb * mlPerLiter);
     const double P = eindig(u.eiwit_nb * C.eiwitfactor_uitkoken);
     const double E = eindig(C.alcoholrest * V);
-    u.bier_zav = oplossing(V, u.restsuiker_nb, P, E, u.glycerol_nb);
+    u.bier_zav = berekenOplossingEindig(V, u.restsuiker_nb, P, E, u.glycerol_nb);
     u.ethanol_destillaat = eindig(u.ethanolbier - eindig(C.alcoholrest + C.vervlogen) * V);
     // Sample mass before and after boiling at equal volume, g (SG relative to
     // water of 0.9982 g/ml). Refilling to the weight before adds M1 − M2 g = ml.
     const double M1 = eindig(V * u.bier.SG * dichtheidWater);
     const double M2 = eindig(V * u.bier_zav.SG * dichtheidWater);
-    u.bier_zag = oplossing(V + eindig(M1 - M2), u.restsuiker_nb, P, E, u.glycerol_nb);
+    u.bier_zag = berekenOplossingEindig(V + eindig(M1 - M2), u.restsuiker_nb, P, E, u.glycerol_nb);
 
     u.alcvolp = alcoholVolumeprocent(u.ethanolbier, V);
     u.co2gewp = deel(100 * u.co2totaal, M1);

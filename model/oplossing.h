@@ -9,6 +9,8 @@
 // All functions are pure. A zero volume faults (RekenFout) at the first
 // unguarded division.
 
+#include "rekenfout.h"
+
 struct TOplossingswaarden {
     double Ri = 0;    // refractive index
     double Brix = 0;  // apparent sucrose % a refractometer shows for Ri
@@ -38,6 +40,21 @@ double BrekingsbijdrageEthanol(double Massa, double Volume);
 
 TOplossingswaarden BerekenOplossing(double Volume, double Suiker, double Eiwit, double Ethanol,
                                     double Glycerol);
+
+// BerekenOplossing on arguments that a caller formed itself: an overflow in one
+// of them is reported where it arose, not as whatever the model makes of an
+// infinity. The readings are checked as they leave.
+inline TOplossingswaarden berekenOplossingEindig(
+    double Volume, double Suiker, double Eiwit, double Ethanol, double Glycerol)
+{
+    const TOplossingswaarden o
+        = BerekenOplossing(eindig(Volume), eindig(Suiker), eindig(Eiwit), eindig(Ethanol), eindig(Glycerol));
+    eindig(o.Ri);
+    eindig(o.Brix);
+    eindig(o.SG);
+    eindig(o.Plato);
+    return o;
+}
 
 double PlatoNaarSG(double Plato);
 double SGNaarPlato(double SG);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,7 +20,12 @@
 
 #include <array>
 #include <csignal>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,44 @@ void schrijf(const QString& pad, const QByteArray& inhoud)
     QFile f(pad);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(inhoud), inhoud.size());
+}
+
+// Root may replace another user's file in a folder with the sticky bit (as
+// /tmp) through the capability CAP_FOWNER; an ordinary user may not. While this
+// guard lives, the calling thread (the test's, which also runs the handlers)
+// works without that capability, as an ordinary user would; afterwards it has
+// exactly the capabilities it had.
+class ZonderFowner {
+public:
+    ZonderFowner()
+    {
+        if (syscall(SYS_capget, &kop_, voor_.data()) != 0)
+            return;
+        auto zonder = voor_;
+        zonder[CAP_TO_INDEX(CAP_FOWNER)].effective &= ~CAP_TO_MASK(CAP_FOWNER);
+        gelukt_ = syscall(SYS_capset, &kop_, zonder.data()) == 0;
+    }
+    ~ZonderFowner()
+    {
+        if (gelukt_)
+            syscall(SYS_capset, &kop_, voor_.data());
+    }
+    ZonderFowner(const ZonderFowner&) = delete;
+    ZonderFowner& operator=(const ZonderFowner&) = delete;
+    bool gelukt() const { return gelukt_; }
+
+private:
+    __user_cap_header_struct kop_ { _LINUX_CAPABILITY_VERSION_3, 0 };
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> voor_ {};
+    bool gelukt_ = false;
+};
+
+// A save file at pad opens and takes every byte, and only its commit fails.
+bool alleenVastleggenFaalt(const QString& pad)
+{
+    QSaveFile proef(pad);
+    return proef.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && proef.write(identiteit) == identiteit.size()
+        && !proef.commit();
 }
 
 // The whole program, its window active and the calibration page current.
@@ -388,6 +432,10 @@ private slots:
         // write itself fail, after the old file existed.
         QTest::newRow("schrijven mislukt") << "grootteLimiet"
                                            << "Write error on file \"%1\". File too large.";
+        // Every byte is written beside the file; replacing it is refused: another
+        // user's file in a shared folder with the sticky bit.
+        QTest::newRow("vastleggen mislukt") << "vreemdBestand"
+                                            << "Write error on file \"%1\". Operation not permitted.";
     }
     void bewaarFaalt()
     {
@@ -407,6 +455,15 @@ private slots:
         else {
             schrijf(pad, oud);
         }
+        if (soort == "vreemdBestand") {
+            if (geteuid() != 0)
+                QSKIP("gives the folder and the file to another user, which takes root");
+            const uid_t ander = 65534; // nobody
+            QCOMPARE(chown(QFile::encodeName(pad).constData(), ander, ander), 0);
+            QCOMPARE(chmod(QFile::encodeName(pad).constData(), 0666), 0);
+            QCOMPARE(chown(QFile::encodeName(map.path()).constData(), ander, ander), 0);
+            QCOMPARE(chmod(QFile::encodeName(map.path()).constData(), 01777), 0);
+        }
         v.typ("Edit61", "1002");
         v.werk().Calibratielijnen.fill(merk);
 
@@ -418,7 +475,14 @@ private slots:
             grens.rlim_cur = 20; // bytes: less than the 90 of a calibration file
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &grens), 0);
         }
+        std::optional<ZonderFowner> zonderFowner;
+        if (soort == "vreemdBestand") {
+            zonderFowner.emplace();
+            QVERIFY(zonderFowner->gelukt());
+            QVERIFY(alleenVastleggenFaalt(pad));
+        }
         v.bewaar(pad);
+        zonderFowner.reset();
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &bewaard), 0);
         std::signal(SIGXFSZ, oudeHandler);
 
@@ -428,11 +492,12 @@ private slots:
         // The lines stay rebuilt.
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[0].Helling - sgHellingNaLaag1002(v.werk())), 1e-12);
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[4].Helling - 1), 0.001);
-        if (soort == "grootteLimiet") {
+        if (soort == "grootteLimiet" || soort == "vreemdBestand") {
             // The earlier file is whole, and no half-written file is left beside it.
             QCOMPARE(lees(pad), oud);
             QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "c.txt" });
-            // Without the limit the same save succeeds.
+            // Without the limit, or with the right to replace the file, the same
+            // save succeeds.
             v.bewaar(pad);
             QCOMPARE(v.d.aantal("fout"), 1);
             QCOMPARE(lees(pad).count("\r\n"), 10);

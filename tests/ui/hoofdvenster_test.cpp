@@ -67,6 +67,7 @@ private slots:
         QVERIFY(memo && memo->isReadOnly());
         QVERIFY(memo->toPlainText().contains("donatie"));
         QVERIFY(memo->toPlainText().contains("donation"));
+        QCOMPARE(memo->toPlainText().count("GPL-3.0-or-later"), 2); // the Dutch and the English licence
     }
 
     void informatieknopToontEenVenster()

@@ -1,10 +1,30 @@
 #include "testhulp.h"
 
+#include "rekenfout.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <exception>
+
+void voerTestfunctieUit(QMetaObject::Data::StaticMetacallFunction functie, QObject* object,
+                        QMetaObject::Call soort, int index, void** argumenten)
+{
+    try {
+        functie(object, soort, index, argumenten);
+    } catch (const RekenFout& fout) {
+        QTest::qFail(qPrintable(QStringLiteral("onverwachte RekenFout in de test: %1").arg(fout.what())), __FILE__,
+                     __LINE__);
+    } catch (const std::exception& fout) {
+        QTest::qFail(qPrintable(QStringLiteral("onverwachte uitzondering in de test: %1").arg(fout.what())),
+                     __FILE__, __LINE__);
+    } catch (...) {
+        QTest::qFail("onverwachte uitzondering van onbekende soort in de test", __FILE__, __LINE__);
+    }
+}
 
 bool toonActief(QWidget* venster)
 {

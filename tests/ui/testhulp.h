@@ -8,9 +8,12 @@
 #include "testdialogen.h"
 
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 #include <Qt>
 
 #include <array>
@@ -20,6 +23,38 @@
 
 class QAbstractButton;
 class QTabWidget;
+
+// Qt Test lets an exception that leaves a test function end the whole test
+// program, and every later case with it. Every widget test therefore runs its
+// test object's slots through this call: a RekenFout, or any other exception,
+// that escapes a test case fails that case with the fault's text, and the
+// program goes on with the next case.
+void voerTestfunctieUit(QMetaObject::Data::StaticMetacallFunction functie, QObject* object,
+                        QMetaObject::Call soort, int index, void** argumenten);
+
+// The test object with a copy of its class's meta-object whose slot calls go
+// through voerTestfunctieUit: Qt Test finds and calls the test functions
+// through metaObject().
+template <class Test>
+class BewaakteTest final : public Test {
+public:
+    const QMetaObject* metaObject() const override
+    {
+        static const QMetaObject bewaakt = [] {
+            QMetaObject m = Test::staticMetaObject;
+            m.d.static_metacall = [](QObject* object, QMetaObject::Call soort, int index, void** argumenten) {
+                voerTestfunctieUit(Test::staticMetaObject.d.static_metacall, object, soort, index, argumenten);
+            };
+            return m;
+        }();
+        return &bewaakt;
+    }
+};
+
+// Qt's QTEST_MAIN with the test object guarded, for every widget test (the
+// CMake function that builds them checks that each includes this header).
+#undef QTEST_MAIN
+#define QTEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(BewaakteTest<TestObject>, QTEST_MAIN_SETUP())
 
 // Shows a window and makes it the active one: focus events, and so the exit
 // handlers of the fields, need an active window. False when it never became active.

@@ -3,9 +3,8 @@
 // transfers from the recipe, brewing-constants and malt-analysis windows
 // into the page fields.
 
+#include "ketenberekening.h"
 #include "omgeving.h"
-
-#include <functional>
 
 class Brouwketen : public VeldToegang {
 public:
@@ -22,11 +21,8 @@ public:
     void moutspecNaarInvoer(double suikerPerGramMout, double eiwitPerGramMout);
 
 private:
-    // Whether a sample group has "Gewicht [g]" chosen.
-    bool perGewicht(const char* groep) const;
-    // The volume in ml of a sample weighing the grams in gewichtVeld, in a fixed
-    // number of passes; sgBij gives the SG (a ratio) of the sample at a volume.
-    double volumeUitGewicht(const char* gewichtVeld, const std::function<double(double)>& sgBij) const;
+    // A sample as its group gives it, read from the chosen field when needed.
+    Monsterhoeveelheid monster(const char* groep, const char* volumeVeld, const char* gewichtVeld) const;
 
     Omgeving& omgeving_;
 };

@@ -1,9 +1,8 @@
 #include "calibratiepagina.h"
 
+#include "calibratiepunten.h"
 #include "getallen.h"
 #include "handler.h"
-#include "oplossing.h"
-#include "rekenfout.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,29 +17,21 @@
 
 namespace {
 
-// What each scale needs on this page: its row label, its value in a reference
-// point, the factor between the line's unit and the field (SG is shown × 1000),
-// and the decimals of its "berekend" field and of the "gemeten" field written
-// after loading a calibration.
+// What each scale needs on this page: its row label, and the decimals of its
+// "berekend" field and of the "gemeten" field written after loading a calibration.
 struct Schaalrij {
     const char* label;
-    double TCalibratiemeting::*waarde;
-    double factor;
     int berekendDecimalen;
     int gemetenDecimalen;
 };
 
 constexpr std::array<Schaalrij, aantalSchalen> schaalrijen { {
-    { "SG", &TCalibratiemeting::SG, 1000, 2, 1 },
-    { "Plato", &TCalibratiemeting::Plato, 1, 2, 2 },
-    { "Brix", &TCalibratiemeting::Brix, 1, 2, 2 },
-    { "Ri", &TCalibratiemeting::Ri, 1, 4, 5 },
-    { "Ze", &TCalibratiemeting::Zeiss, 1, 2, 2 },
+    { "SG", 2, 1 },
+    { "Plato", 2, 2 },
+    { "Brix", 2, 2 },
+    { "Ri", 4, 5 },
+    { "Ze", 2, 2 },
 } };
-
-// The weight-to-volume loop of a solution given by weight: fixed count, no
-// convergence test.
-constexpr int stappenGewicht = 7;
 
 const QString bestandsfilter = QStringLiteral("calibration files [*.txt]|*.txt");
 const QString beginNaam = QStringLiteral("calibratie.txt");
@@ -61,27 +52,18 @@ private:
     std::string tekst_; // UTF-8, without the full stop the error box adds
 };
 
-constexpr int aantalRegels = 2 * aantalSchalen;
+constexpr int aantalRegels = calibratieRegels;
 // The longest line a calibration file may hold, line break not counted. Ten
 // such lines bound what is read, so no file can hang the program or fill its
 // memory.
 constexpr qsizetype maxRegel = 1024;
 constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
 
-QByteArray calibratiebestandInhoud(const TCalibratielijnen& lijnen)
-{
-    QByteArray inhoud;
-    for (const auto& lijn : lijnen)
-        for (const double getal : { lijn.Helling, lijn.Offset })
-            inhoud += GetalNaarTekst(getal, 1, 5).toLatin1() + "\r\n";
-    return inhoud;
-}
-
 // QSaveFile writes beside the file and renames only after every byte was written,
 // so a failure leaves an earlier file of that name as it was.
 void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
 {
-    const QByteArray inhoud = calibratiebestandInhoud(lijnen);
+    const QByteArray inhoud = QByteArray::fromStdString(calibratiebestandTekst(lijnen));
     QSaveFile bestand(naam);
     // Unbuffered: a buffered flush takes a short write (a full disk, a size
     // limit) as done and would commit a truncated file.
@@ -200,6 +182,8 @@ const std::array<P::Oplossing, 2> oplossingen{{
 const P::Oplossing& laag = oplossingen[0];
 const P::Oplossing& hoog = oplossingen[1];
 
+const P::Oplossing& oplossingVan(Punt punt) { return punt == Punt::Laag ? laag : hoog; }
+
 // The two sub-groups of a solution and the scales each holds: rows 24 px apart.
 struct Subgroep {
     const char* titel;
@@ -294,39 +278,20 @@ void CalibratiePagina::maakOplossing(const Oplossing& o)
     }
 }
 
-// The readings a perfect instrument gives in the solution: S g of sucrose made up
-// to X ml, or to X g (then the volume follows from the SG in a fixed number of
-// passes, starting from a volume equal to the weight).
+// The readings a perfect instrument gives in the solution, shown at every
+// evaluation.
 void CalibratiePagina::berekenReferentie(const Oplossing& o)
 {
-    TCalibratiemeting& punt = omgeving_.werk.*o.punt;
     const double S = lees(o.sucrose.naam);
     const double X = lees(o.opgelost.naam);
-
-    auto evalueer = [&](double V) {
-        const TOplossingswaarden w = BerekenOplossing(V, S, 0, 0, 0);
-        punt.SG = w.SG;
-        punt.Plato = w.Plato;
-        punt.Brix = w.Brix;
-        punt.Ri = w.Ri;
-        punt.Zeiss = BrixNaarZeiss(w.Brix);
-        for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
-            const auto& r = schaalrijen[schaal];
-            schrijf(o.berekend[schaal], punt.*r.waarde * r.factor, 2, r.berekendDecimalen);
+    const bool perVolume = radio(o.eenheid)->itemIndex() == 1;
+    berekenReferentiepunt(omgeving_.werk.*o.punt, S, X, perVolume, [&](const TCalibratiemeting& punt) {
+        for (int i = 0; i < aantalSchalen; ++i) {
+            const auto schaal = static_cast<Schaal>(i);
+            schrijf(o.berekend[schaal], naarVeld(schaal, waardeVan(punt, schaal)), 2,
+                schaalrijen[schaal].berekendDecimalen);
         }
-        return w.SG;
-    };
-
-    if (radio(o.eenheid)->itemIndex() == 1) {
-        evalueer(X);
-        return;
-    }
-    const double W = X;
-    double V = W;
-    for (int stap = 0; stap < stappenGewicht; ++stap) {
-        const double SG = evalueer(V);
-        V = deel(W, dichtheidWater * SG); // 0.9982 g/ml at 20 °C
-    }
+    });
 }
 
 void CalibratiePagina::metinglaagexit()
@@ -356,10 +321,7 @@ void CalibratiePagina::NeemBerekendOver()
 // is computed again.
 void CalibratiePagina::neemReferentieOver(const Oplossing& o, Schaal schaal)
 {
-    voerUit(dialogen(), [&] {
-        const auto& r = schaalrijen[schaal];
-        omgeving_.werk.*o.punt.*r.waarde = deel(lees(o.berekend[schaal]), r.factor);
-    });
+    voerUit(dialogen(), [&] { neemReferentiewaardeOver(omgeving_.werk.*o.punt, schaal, lees(o.berekend[schaal])); });
 }
 
 void CalibratiePagina::sglberexit() { neemReferentieOver(laag, schaalSG); }
@@ -377,14 +339,9 @@ void CalibratiePagina::Zehberexit() { neemReferentieOver(hoog, schaalZeiss); }
 // lines before it replaced and this one and the later ones as they were.
 void CalibratiePagina::bouwLijnen()
 {
-    const auto& werk = omgeving_.werk;
-    for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
-        const auto& r = schaalrijen[schaal];
-        const double meetLaag = deel(lees(laag.gemeten[schaal]), r.factor);
-        const double meetHoog = deel(lees(hoog.gemeten[schaal]), r.factor);
-        omgeving_.werk.Calibratielijnen[schaal]
-            = CalibratieLijn(meetLaag, werk.MetingLaag.*r.waarde, meetHoog, werk.MetingHoog.*r.waarde);
-    }
+    auto& werk = omgeving_.werk;
+    bouwCalibratielijnen(werk.Calibratielijnen, werk.MetingLaag, werk.MetingHoog,
+        [this](Schaal schaal, Punt punt) { return lees(oplossingVan(punt).gemeten[schaal]); });
 }
 
 void CalibratiePagina::Button15Click()
@@ -429,11 +386,8 @@ void CalibratiePagina::calibratieopslaanButtonClick()
         // read leaves it untouched.
         const auto regels = leesCalibratiebestand(*naam);
         auto& lijnen = omgeving_.werk.Calibratielijnen;
-        for (int i = 0; i < aantalRegels; ++i) {
-            const double getal = LeesGetal(regels[i], dialogen());
-            auto& lijn = lijnen[i / 2];
-            (i % 2 == 0 ? lijn.Helling : lijn.Offset) = getal;
-        }
+        for (int i = 0; i < aantalRegels; ++i)
+            zetCalibratiegetal(lijnen, i, LeesGetal(regels[i], dialogen()));
         HerberekenGemeten();
     });
 }
@@ -444,15 +398,11 @@ void CalibratiePagina::HerberekenGemeten()
 {
     voerUit(dialogen(), [&] {
         auto& werk = omgeving_.werk;
-        for (int schaal = 0; schaal < aantalSchalen; ++schaal) {
-            const auto& r = schaalrijen[schaal];
-            werk.MetingLaag.*r.waarde = deel(lees(laag.berekend[schaal]), r.factor);
-            werk.MetingHoog.*r.waarde = deel(lees(hoog.berekend[schaal]), r.factor);
-            const auto& lijn = werk.Calibratielijnen[schaal];
-            const double meetLaag = Corrigeer(lijn, true, werk.MetingLaag.*r.waarde);
-            const double meetHoog = Corrigeer(lijn, true, werk.MetingHoog.*r.waarde);
-            schrijf(laag.gemeten[schaal], meetLaag * r.factor, 2, r.gemetenDecimalen);
-            schrijf(hoog.gemeten[schaal], meetHoog * r.factor, 2, r.gemetenDecimalen);
-        }
+        berekenGemetenUitLijnen(
+            werk.MetingLaag, werk.MetingHoog, werk.Calibratielijnen,
+            [this](Schaal schaal, Punt punt) { return lees(oplossingVan(punt).berekend[schaal]); },
+            [this](Schaal schaal, Punt punt, double veldwaarde) {
+                schrijf(oplossingVan(punt).gemeten[schaal], veldwaarde, 2, schaalrijen[schaal].gemetenDecimalen);
+            });
     });
 }

@@ -1,7 +1,7 @@
 #include "gecalibreerdepagina.h"
 
+#include "calibratiepunten.h"
 #include "handler.h"
-#include "rekenfout.h"
 
 #include <QGroupBox>
 #include <QShowEvent>
@@ -11,23 +11,22 @@
 namespace {
 
 // One group per scale: the reading typed and the calibrated value, both starting
-// at the same default. SG is shown × 1000, the line works on the ratio.
+// at the same default (SG × 1000).
 struct Schaalgroep {
     const char* titel;
     Schaal schaal;
     const char* aflezing;
     const char* naCalibratie;
     const char* standaard;
-    double factor;
     int decimalen;
 };
 
 constexpr std::array<Schaalgroep, aantalSchalen> groepen { {
-    { "SG ", schaalSG, "Edit59", "Edit60", "1000", 1000, 1 },
-    { "Plato", schaalPlato, "Edit71", "Edit72", "0", 1, 1 },
-    { "Brix", schaalBrix, "Edit73", "Edit74", "0", 1, 1 },
-    { "Ri", schaalRi, "Edit75", "Edit76", "1.333", 1, 4 },
-    { "Ze", schaalZeiss, "Edit77", "Edit78", "14.5", 1, 4 },
+    { "SG ", schaalSG, "Edit59", "Edit60", "1000", 1 },
+    { "Plato", schaalPlato, "Edit71", "Edit72", "0", 1 },
+    { "Brix", schaalBrix, "Edit73", "Edit74", "0", 1 },
+    { "Ri", schaalRi, "Edit75", "Edit76", "1.333", 4 },
+    { "Ze", schaalZeiss, "Edit77", "Edit78", "14.5", 4 },
 } };
 
 } // namespace
@@ -56,10 +55,8 @@ void GecalibreerdePagina::sgcalexit()
 {
     voerUit(dialogen(), [&] {
         const auto& lijnen = omgeving_.werk.Calibratielijnen;
-        for (const auto& g : groepen) {
-            const double aflezing = deel(lees(g.aflezing), g.factor);
-            schrijf(g.naCalibratie, Corrigeer(lijnen[g.schaal], false, aflezing) * g.factor, 1, g.decimalen);
-        }
+        for (const auto& g : groepen)
+            schrijf(g.naCalibratie, gecalibreerdeAflezing(lijnen, g.schaal, lees(g.aflezing)), 1, g.decimalen);
     });
 }
 

@@ -1,8 +1,7 @@
 #include "infusiepagina.h"
 
 #include "handler.h"
-#include "infusie.h"
-#include "rekenfout.h"
+#include "infusiestap.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -55,14 +54,8 @@ QGroupBox* maakGroep(QWidget* ouder, const QString& titel, QRect plek)
     return groep;
 }
 
-// Fixed pass counts, no convergence test.
-constexpr int panTemperatuurStappen = 11;
-constexpr int kokendWaterStappen = 11;
-
-constexpr double kookpunt = 100; // °C
-
-constexpr int methodeMoutToevoegen = 0; // "Mout toevoegen in ketel met brouwwater"
-constexpr int methodeWaterToevoegen = 1; // "Brouwwater toevoegen in ketel met mout of beslag"
+constexpr int methodeMoutToevoegen = static_cast<int>(Opwarmmethode::MoutToevoegen);
+constexpr int methodeWaterToevoegen = static_cast<int>(Opwarmmethode::WaterToevoegen);
 
 } // namespace
 
@@ -109,56 +102,23 @@ void InfusiePagina::BWButtonClick()
             zetSoort(veld("VbrouwEdit"), Soort::Invoer);
         }
 
-        const double Mpan = lees("massabrouwketelEdit"); // kg
-        const double Tstap = lees("TempmaischEdit"); // °C
-        const double Mmout = lees("moutgewichtEdit"); // kg
-        const double Vwater = lees("watrervolumeEdit"); // l
-        double Vtoevoegen = lees("VbrouwEdit"); // l
-        const double Tbeslag = lees("TmoutEdit"); // °C
-        double Tpan = lees("TbrouwketelEdit"); // °C
-        const int Materiaal = materiaal->itemIndex();
+        Infusiestap stap;
+        stap.Mpan = lees("massabrouwketelEdit"); // kg
+        stap.Tstap = lees("TempmaischEdit"); // °C
+        stap.Mmout = lees("moutgewichtEdit"); // kg
+        stap.Vwater = lees("watrervolumeEdit"); // l
+        stap.Vtoevoegen = lees("VbrouwEdit"); // l
+        stap.Tbeslag = lees("TmoutEdit"); // °C
+        stap.Tpan = lees("TbrouwketelEdit"); // °C
+        stap.Materiaal = materiaal->itemIndex();
+        stap.methode = static_cast<Opwarmmethode>(opwarmmethode->itemIndex());
+        stap.kokendWater = kokend;
 
-        const auto watertemperatuur = [&] {
-            return BerekenBrouwwaterTemperatuur(Materiaal, Tstap, Mmout, Vwater, Vtoevoegen, Mpan, Tbeslag, Tpan);
-        };
-
-        double Tw = 0; // °C
-        if (opwarmmethode->itemIndex() == methodeWaterToevoegen) {
-            // The tun already holds the mash and has its temperature.
-            Tpan = Tbeslag;
-            schrijf("TbrouwketelEdit", Tpan, 2, 2);
-            zetSoort(veld("TbrouwketelEdit"), Soort::Uitvoer);
-            Tw = watertemperatuur();
-        }
-        else {
-            // The tun is heated with the water, so it ends at the water's temperature.
-            zetSoort(veld("TbrouwketelEdit"), Soort::Invoer);
-            Tpan = Tstap;
-            for (int i = 0; i < panTemperatuurStappen; ++i) {
-                Tw = watertemperatuur();
-                Tpan = Tw;
-                schrijf("TbrouwketelEdit", Tpan, 2, 2);
-            }
-        }
-
-        if (kokend) {
-            if (Tstap > Tbeslag) {
-                // The volume of boiling water that brings the mash to Tstap.
-                Vtoevoegen = Mmout == 0 ? 1 : 0.1 * Mmout;
-                for (int i = 0; i < kokendWaterStappen; ++i) {
-                    Tw = watertemperatuur();
-                    Vtoevoegen = deel((Tw - Tstap) * Vtoevoegen, kookpunt - Tstap);
-                }
-                schrijf("VbrouwEdit", Vtoevoegen, 2, 2);
-                schrijf("TbrouwketelEdit", Tpan, 2, 2);
-                schrijf("TbrouwwaterEdit", Tw, 2, 2);
-            }
-            else {
-                dialogen().informatie(
-                    QStringLiteral("de temperatuur van de volgende stap kan niet lager zijn dan de huidige stap"));
-            }
-        }
-
-        schrijf("TbrouwwaterEdit", Tw, 2, 2);
+        // The mash in the tun gives it its temperature: a result then.
+        zetSoort(
+            veld("TbrouwketelEdit"), stap.methode == Opwarmmethode::WaterToevoegen ? Soort::Uitvoer : Soort::Invoer);
+        const Infusieuitkomst uit = berekenInfusiestap(stap, schrijver());
+        toon(dialogen(), uit.meldingen);
+        schrijf("TbrouwwaterEdit", uit.Tw, 2, 2);
     });
 }

@@ -56,8 +56,7 @@ void LosseBerekeningen2Pagina::Button10Click()
         werk.constanten = v.brouwconstanten->constanten;
         v.recept->Button1Click();
         werk.recept = v.recept->recept;
-        const double glycerolfactor = omgeving_.leesGlycerolfactor();
-        werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactor);
+        draaiProces(werk, omgeving_.leesGlycerolfactor());
         v.uitkomsten->ToonUitkomsten(werk.resultaat);
     });
 }

@@ -1,8 +1,7 @@
 #include "losseberekeningenpagina.h"
 
 #include "handler.h"
-#include "oplossing.h"
-#include "rekenfout.h"
+#include "losseberekeningen.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -55,12 +54,6 @@ void maakRegel(QWidget* ouder, const Regel& regel, int labelX)
         centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
 }
 
-// The weight-to-volume loop runs a fixed 6 passes, no convergence test.
-constexpr int gewichtNaarVolumeStappen = 6;
-
-// Brix correction factor of a solution without apparent sugar.
-constexpr double brixcorrectieZonderSuiker = 1.03;
-
 } // namespace
 
 LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ouder)
@@ -101,43 +94,13 @@ void LosseBerekeningenPagina::Button3Click()
         zetSoort(veld("volumeEdit"), volumeIngeven ? Soort::Invoer : Soort::Uitvoer);
         zetSoort(veld("totaalgewichtEdit"), volumeIngeven ? Soort::Uitvoer : Soort::Invoer);
 
-        // Masses in g.
-        const double S = lees("suikergewEdit");
-        const double A = lees("ethanolgewEdit");
-        const double E = lees("eiwitgewEdit");
-        const double G = lees("glycerolgewEdit");
-
-        TOplossingswaarden R;
-        double V = 0; // ml
-        if (volumeIngeven) {
-            V = lees("volumeEdit");
-            R = BerekenOplossing(V, S, E, A, G);
-        }
-        else {
-            const double W = lees("totaalgewichtEdit"); // g
-            V = W;
-            // R ends as the solution of the fifth volume, V as the sixth volume.
-            for (int i = 0; i < gewichtNaarVolumeStappen; ++i) {
-                R = BerekenOplossing(V, S, E, A, G);
-                V = deel(W, dichtheidWater * R.SG);
-            }
-        }
-        const double dichtheid = eindig(dichtheidWater * R.SG); // g/ml
-        const double brixcorrectie = R.Plato != 0 ? deel(R.Brix, R.Plato) : brixcorrectieZonderSuiker;
-
-        schrijf("brixcorrEdit", brixcorrectie, 5, 4);
-        schrijf("SGEdit", R.SG * 1000, 5, 2);
-        schrijf("SGwerkEdit", dichtheid * 1000, 5, 2); // g/l
-        schrijf("platoEdit", R.Plato, 5, 2);
-        schrijf("NEdit", R.Ri, 5, 5);
-        schrijf("BrixEdit", R.Brix, 5, 2);
-        schrijf("ZeEdit", BrixNaarZeiss(R.Brix), 5, 2);
-        // ml of ethanol per 100 ml, without contraction; g of ethanol per 100 g.
-        schrijf("volpEdit", deel(deel(A, dichtheidEthanol) * 100, V), 5, 5);
-        schrijf("gewpEdit", deel(A, V * dichtheid) * 100, 5, 5);
-        if (volumeIngeven)
-            schrijf("totaalgewichtEdit", V * dichtheid, 5, 2);
-        else
-            schrijf("volumeEdit", V, 5, 2);
+        Mengsel m; // masses in g
+        m.suiker = lees("suikergewEdit");
+        m.ethanol = lees("ethanolgewEdit");
+        m.eiwit = lees("eiwitgewEdit");
+        m.glycerol = lees("glycerolgewEdit");
+        m.volumeGegeven = volumeIngeven;
+        m.volumeOfGewicht = lees(volumeIngeven ? "volumeEdit" : "totaalgewichtEdit"); // ml or g
+        berekenMengsel(m, schrijver());
     });
 }

@@ -1,29 +1,22 @@
 #include "destillerenpagina.h"
 
-#include "uitkomstenvenster.h"
 #include "brouwconstantenvenster.h"
-#include "getallen.h"
+#include "destilleren.h"
+#include "dialogen.h"
 #include "handler.h"
 #include "leesvelden.h"
-#include "oplossing.h"
+#include "meetpagina.h"
 #include "receptvenster.h"
-#include "rekenfout.h"
 
 #include <QPushButton>
 
 #include <array>
-#include <optional>
 
 namespace {
 
 constexpr Hydrometerpaar hydroDestillaat { "Edit40", "Edit49", 2 };
 // The distillate's refractometer readings are linked without calibration.
 constexpr Refractometertrio refractoDestillaat { "Edit53", "Edit54", "Edit55" };
-
-// Fixed pass counts, no convergence test: the outer passes refine the SGs that
-// turn the weights into volumes, the inner ones the malt weight.
-constexpr int buitenPassen = 6;
-constexpr int binnenPassen = 9;
 
 } // namespace
 
@@ -122,92 +115,38 @@ void DestillerenPagina::Button8Click()
 {
     voerUit(dialogen(), [this] {
         Werkgegevens& werk = omgeving_.werk;
-        const TCalibratielijnen& lijnen = werk.Calibratielijnen;
-        const bool bierVolume = radio("vol_notgewichGroup1")->itemIndex() == 0;
-        const bool destillaatVolume = radio("vol_notgewichGroup2")->itemIndex() == 0;
-        const bool viaHydrometer = radio("hydro_n_refractoGroup")->itemIndex() == 0;
+        Destillatiemeting meting;
+        meting.bierAlsGewicht = radio("vol_notgewichGroup1")->itemIndex() != 0;
+        meting.destillaatAlsGewicht = radio("vol_notgewichGroup2")->itemIndex() != 0;
+        meting.viaRefractometer = radio("hydro_n_refractoGroup")->itemIndex() != 0;
+        meting.bier = lees("Edit81");
+        meting.destillaat = lees("Edit41");
+        meting.aflezing = meting.viaRefractometer
+            ? leesAflezing(*this, werk.Calibratielijnen, "Edit53", schaalBrix)
+            : leesAflezing(*this, werk.Calibratielijnen, "Edit40", schaalSG);
 
-        const double bier = lees("Edit81"); // Vb in ml, or Wb in g
-        const double destillaat = lees("Edit41"); // Vd in ml, or Wd in g
-        double Vb = bier;
-        double Vd = destillaat;
-        double Sd = 1.0; // distillate SG, ratio
-        double Bd = 0; // distillate Brix
-        if (viaHydrometer)
-            Sd = CorrigeerSG(lijnen, false, deel(lees("Edit40"), 1000));
-        else
-            Bd = CorrigeerBrix(lijnen, false, lees("Edit53"));
-        double Sb = 1.0; // beer SG, ratio
+        Destillatie destillatie = beginDestillatie(meting);
+        // Read at the first process run and used by every run of the click.
+        const double glycerolfactor = omgeving_.leesGlycerolfactor();
+        const Destillatieuitkomst uit = destilleer(destillatie, werk, omgeving_.vensters.recept->recept,
+            omgeving_.vensters.brouwconstanten->constanten, glycerolfactor);
 
-        std::optional<double> glycerolfactor; // read at the first process run
-        double Sm = 0; // SG (ratio) and Brix of the model's distillate
-        double Bm = 0;
-        double& moutgewicht = werk.recept.moutgewicht;
-        for (int buiten = 0; buiten < buitenPassen; ++buiten) {
-            if (!bierVolume)
-                Vb = deel(bier, eindig(dichtheidWater * Sb));
-            if (!destillaatVolume)
-                Vd = deel(destillaat, eindig(dichtheidWater * Sd));
-            const double f = deel(Vd, Vb);
-            // Every outer pass starts again from the windows' records.
-            werk.constanten = omgeving_.vensters.brouwconstanten->constanten;
-            werk.recept = omgeving_.vensters.recept->recept;
-            if (!glycerolfactor)
-                glycerolfactor = omgeving_.leesGlycerolfactor();
-            for (int binnen = 0; binnen < binnenPassen; ++binnen) {
-                werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, *glycerolfactor);
-                const double Vm = eindig(eindig(werk.resultaat.volume_nb * 1000) * f); // ml
-                const TOplossingswaarden model = BerekenOplossing(Vm, 0, 0, werk.resultaat.ethanol_destillaat, 0);
-                Sm = model.SG;
-                Bm = model.Brix;
-                if (viaHydrometer)
-                    moutgewicht = deel(eindig(moutgewicht * (1 - Sd)), 1 - Sm);
-                else
-                    moutgewicht = deel(eindig(moutgewicht * Bd), Bm);
-            }
-            Sb = werk.resultaat.bier.SG;
-            if (!viaHydrometer)
-                Sd = Sm;
-        }
-
-        // The unused instrument's reading as the model gives it: no calibration,
-        // and its linked fields keep their text.
-        if (viaHydrometer)
-            schrijf("Edit53", Bm, 2, 2);
-        else
-            schrijf("Edit40", eindig(Sm * 1000), 2, 2);
-
-        dialogen().informatie(
-            QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier ")
-            + QStringLiteral("\r") + QStringLiteral("moutgewicht per 10L bier: ") + GetalNaarTekst(moutgewicht, 2, 4));
-        if (dialogen().vraagJa(
-                QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)"))) {
-            omgeving_.vensters.brouwconstanten->VulBrouwconstanten(werk.constanten);
-            omgeving_.vensters.recept->VulRecept(werk.recept);
-        }
-        werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, *glycerolfactor);
-        omgeving_.vensters.uitkomsten->ToonUitkomsten(werk.resultaat);
+        // The unused instrument's reading as the model gives it; its linked
+        // fields keep their text.
+        schrijf(meting.viaRefractometer ? "Edit40" : "Edit53", uit.andereAflezing, 2, 2);
+        toon(dialogen(), uit.meldingen);
+        biedAanpassingAan(omgeving_, glycerolfactor);
     });
 }
 
 void DestillerenPagina::Button7Click()
 {
-    voerUit(dialogen(), [this] {
-        QWidget* venster = omgeving_.vensters.recept;
-        venster->show();
-        venster->raise();
-        venster->activateWindow();
-    });
+    voerUit(dialogen(), [this] { toonVenster(omgeving_.vensters.recept); });
 }
 
 void DestillerenPagina::Button9Click()
 {
-    voerUit(dialogen(), [this] {
-        QWidget* venster = omgeving_.vensters.brouwconstanten;
-        venster->show();
-        venster->raise();
-        venster->activateWindow();
-    });
+    voerUit(dialogen(), [this] { toonVenster(omgeving_.vensters.brouwconstanten); });
 }
 
 void DestillerenPagina::Edit40Exit()

@@ -1,15 +1,15 @@
 #include "eindsgpagina.h"
 
-#include "uitkomstenvenster.h"
 #include "brouwconstantenvenster.h"
-#include "fitten.h"
-#include "getallen.h"
+#include "dialogen.h"
 #include "handler.h"
 #include "leesvelden.h"
+#include "meetpagina.h"
 #include "receptvenster.h"
-#include "rekenfout.h"
 
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -18,8 +18,17 @@ const Hydrometerpaar bierHydrometer{"EindSG1Edit", "Eindplato1Edit", 1};
 const Refractometertrio wortRefractometer{"beginbrix1Edit", "beginzeiss1Edit", "beginri1Edit"};
 const Refractometertrio bierRefractometer{"eindbrix1Edit", "eindzeiss1Edit", "eindri1Edit"};
 
-// The items of "Meetmethode", in order.
-enum Meetmethode { BeginSGEindSG, BeginBrixEindBrix, EindSGEindBrix, AlleVier, BeginSGBeginBrix, aantalMethoden };
+// The field of each reading of the methods, in the order of Meting.
+struct Meetveld {
+    const char* naam;
+    Schaal schaal;
+};
+constexpr Meetveld meetvelden[] = {
+    {"beginSG1Edit", schaalSG},
+    {"EindSG1Edit", schaalSG},
+    {"beginbrix1Edit", schaalBrix},
+    {"eindbrix1Edit", schaalBrix},
+};
 
 // The reading rows; a Plato, Zeiss or Ri field always shares the state of the
 // SG or Brix field of its row.
@@ -31,32 +40,13 @@ const char* const rijVelden[4][3] = {
 };
 
 // Editable rows per method: wort SG, beer SG, wort Brix, beer Brix.
-constexpr bool bewerkbaar[aantalMethoden][4] = {
+constexpr bool bewerkbaar[aantalAlcoholmethoden][4] = {
     {true, true, false, false}, // BeginSG-EindSG
     {false, false, true, true}, // BeginBrix-Eindbrix
     {false, true, false, true}, // EindSG ,EindBrix
     {true, true, true, true},   // EindSG ,EindBrix, BeginSG ,BeginBrix
     {true, false, true, false}, // BeginSG-BeginBrix
 };
-
-constexpr int procesStappen = 11; // fixed passes of the malt and vgb loops, no convergence test
-constexpr double stap = 0.01;     // difference step of every fit and of the vgb slope
-
-const QString CR = QStringLiteral("\r");
-
-QString getal(double waarde) { return GetalNaarTekst(waarde, 2, 4); }
-
-QString aangepastKop()
-{
-    return QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier ")
-        + CR + QStringLiteral("moutgewicht per 10L bier: ");
-}
-
-QString meldingM1(double moutgewicht, double vgb)
-{
-    return aangepastKop() + getal(moutgewicht) + CR + QStringLiteral("vergistbare deel van de moutsuikers:")
-        + getal(vgb);
-}
 
 } // namespace
 
@@ -150,7 +140,7 @@ void EindSGPagina::RadioGroup2Click()
 {
     voerUit(dialogen(), [&] {
         const int methode = radio("RadioGroup2")->itemIndex();
-        if (methode < 0 || methode >= aantalMethoden)
+        if (methode < 0 || methode >= aantalAlcoholmethoden)
             return;
         for (int rij = 0; rij < 4; ++rij)
             for (const char* naam : rijVelden[rij])
@@ -159,163 +149,31 @@ void EindSGPagina::RadioGroup2Click()
     });
 }
 
-// A reading as the calculation uses it: calibrated, SG as a plain ratio.
-double EindSGPagina::leesSG(const char* naam) const
+double EindSGPagina::leesMeting(Meting meting) const
 {
-    return CorrigeerSG(omgeving_.werk.Calibratielijnen, false, lees(naam) / 1000);
-}
-
-double EindSGPagina::leesBrix(const char* naam) const
-{
-    return CorrigeerBrix(omgeving_.werk.Calibratielijnen, false, lees(naam));
-}
-
-// The first two methods: the malt weight scaled until the wort reading matches,
-// then vgb by a chord iteration whose slope is taken at the window's vgb (P0 and
-// P1 stay fixed, so every pass finds the same slope). Both loops have a fixed
-// count. begin and eind are SG ratios, or Brix when viaBrix.
-void EindSGPagina::pasMoutEnVgbAan(bool viaBrix, double begin, double eind, double glycerolfactor)
-{
-    Werkgegevens& werk = omgeving_.werk;
-    auto aflezing = [viaBrix](const TOplossingswaarden& o) { return viaBrix ? o.Brix : o.SG; };
-    auto draaiProces = [&] { werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactor); };
-
-    for (int i = 0; i < procesStappen; ++i) {
-        draaiProces();
-        double& mout = werk.recept.moutgewicht;
-        if (viaBrix)
-            mout = deel(mout * begin, werk.resultaat.wort.Brix);
-        else
-            mout = deel((begin - 1) * mout, werk.resultaat.wort.SG - 1);
-    }
-
-    const TBrouwconstanten P0 = werk.constanten;
-    TBrouwconstanten P1 = werk.constanten;
-    P1.vgb = P1.vgb + stap;
-    for (int i = 0; i < procesStappen; ++i) {
-        const TBrouwresultaat r0 = BerekenBrouwproces(werk.recept, P0, glycerolfactor);
-        const TBrouwresultaat r1 = BerekenBrouwproces(werk.recept, P1, glycerolfactor);
-        const double helling = deel(aflezing(r1.bier) - aflezing(r0.bier), stap);
-        draaiProces();
-        werk.constanten.vgb
-            = eindig(werk.constanten.vgb + deel(1, helling) * (eind - aflezing(werk.resultaat.bier)));
-    }
+    const Meetveld& m = meetvelden[static_cast<int>(meting)];
+    return leesAflezing(*this, omgeving_.werk.Calibratielijnen, m.naam, m.schaal);
 }
 
 void EindSGPagina::Button5Click()
 {
     voerUit(dialogen(), [&] {
         const int methode = radio("RadioGroup2")->itemIndex();
-        if (methode < 0 || methode >= aantalMethoden)
+        if (methode < 0 || methode >= aantalAlcoholmethoden)
             return;
-        Werkgegevens& werk = omgeving_.werk;
-        TBierparameterForm& constantenVenster = *omgeving_.vensters.brouwconstanten;
-        TreceptForm& receptVenster = *omgeving_.vensters.recept;
-        auto neemVenstersOver = [&] {
-            werk.constanten = constantenVenster.constanten;
-            werk.recept = receptVenster.recept;
-        };
-        Dialogen& d = dialogen();
+        const int submethode = radio("subGroup1")->itemIndex();
         // Read once, at the first process run of the click, and used by every run.
-        double glycerolfactor = 0;
-
-        switch (methode) {
-        case BeginSGEindSG:
-        case BeginBrixEindBrix: {
-            const bool viaBrix = methode == BeginBrixEindBrix;
-            const double begin = viaBrix ? leesBrix("beginbrix1Edit") : leesSG("beginSG1Edit");
-            const double eind = viaBrix ? leesBrix("eindbrix1Edit") : leesSG("EindSG1Edit");
-            neemVenstersOver();
-            glycerolfactor = omgeving_.leesGlycerolfactor();
-            pasMoutEnVgbAan(viaBrix, begin, eind, glycerolfactor);
-            d.informatie(meldingM1(werk.recept.moutgewicht, werk.constanten.vgb));
-            break;
+        std::optional<double> glycerolfactor;
+        for (const Methodestap& stap : stappenVan(static_cast<Alcoholmethode>(methode))) {
+            const double eerste = leesMeting(stap.eerste);
+            const double tweede = leesMeting(stap.tweede);
+            if (!glycerolfactor)
+                glycerolfactor = neemVenstersOver(omgeving_);
+            toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, eerste, tweede, submethode));
         }
-        case EindSGEindBrix: {
-            const double E = leesSG("EindSG1Edit");
-            const double Ex = leesBrix("eindbrix1Edit");
-            neemVenstersOver();
-            glycerolfactor = omgeving_.leesGlycerolfactor();
-            const Paar p = BepaalMoutVgb(werk.recept, werk.constanten, glycerolfactor, E, Ex, 1000, 0.65, stap);
-            werk.recept.moutgewicht = p.u1;
-            werk.constanten.vgb = p.u2;
-            d.informatie(meldingM1(werk.recept.moutgewicht, werk.constanten.vgb));
-            break;
-        }
-        case AlleVier: {
-            const double B = leesSG("beginSG1Edit");
-            const double Bx = leesBrix("beginbrix1Edit");
-            neemVenstersOver();
-            glycerolfactor = omgeving_.leesGlycerolfactor();
-            const Paar me
-                = BepaalMoutEiwitfactor(werk.recept, werk.constanten, glycerolfactor, B, Bx, 1000, 0.05, stap);
-            werk.recept.moutgewicht = me.u1;
-            werk.constanten.eiwitfactorwort = me.u2;
-            const double E = leesSG("EindSG1Edit");
-            const double Ex = leesBrix("eindbrix1Edit");
-            const int k = radio("subGroup1")->itemIndex();
-            const Paar fv
-                = BepaalFactorVgb(werk.recept, werk.constanten, glycerolfactor, E, Ex, 1.0, 0.65, stap, k);
-            QString vierdeLabel;
-            if (k == 0) {
-                werk.constanten.eiwitfactor_gisting = fv.u1;
-                vierdeLabel = QStringLiteral("eiwitfactor_gisting:");
-            } else {
-                werk.constanten.alcoholomzet = fv.u1;
-                vierdeLabel = QStringLiteral("alcoholomzet voor de hoofdgisting:");
-            }
-            werk.constanten.vgb = fv.u2;
-            d.informatie(meldingM1(werk.recept.moutgewicht, werk.constanten.vgb) + CR
-                         + QStringLiteral("eiwitfactorwort:") + getal(werk.constanten.eiwitfactorwort) + CR
-                         + vierdeLabel + getal(fv.u1));
-            break;
-        }
-        case BeginSGBeginBrix: {
-            const double B = leesSG("beginSG1Edit");
-            const double Bx = leesBrix("beginbrix1Edit");
-            neemVenstersOver();
-            glycerolfactor = omgeving_.leesGlycerolfactor();
-            // Starts eiwitfactorwort at 0.03, not at the 0.05 of the four-reading method.
-            const Paar me
-                = BepaalMoutEiwitfactor(werk.recept, werk.constanten, glycerolfactor, B, Bx, 1000, 0.03, stap);
-            werk.recept.moutgewicht = me.u1;
-            werk.constanten.eiwitfactorwort = me.u2;
-            werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactor);
-            const TBrouwresultaat& r = werk.resultaat;
-            const double suiker
-                = deel(r.extrasuiker1 + r.vgbmoutsuiker1 + r.ovgbmoutsuiker1, r.volume_start_gisting); // g/l
-            const double eiwit = deel(r.eiwit1, r.volume_start_gisting);                                   // g/l
-            d.informatie(
-                QStringLiteral("de volgende hoeveelheden suiker en eiwit zijn berekend in de wort vlak voor gisting")
-                + CR + QStringLiteral("suiker: ") + GetalNaarTekst(suiker, 2, 1) + QStringLiteral("g/l") + CR
-                + QStringLiteral("eiwit:") + GetalNaarTekst(eiwit, 2, 2) + QStringLiteral("g/l"));
-            d.informatie(aangepastKop() + getal(werk.recept.moutgewicht) + CR + QStringLiteral("eiwitfactorwort:")
-                         + getal(werk.constanten.eiwitfactorwort));
-            break;
-        }
-        }
-
-        if (d.vraagJa(QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)"))) {
-            constantenVenster.VulBrouwconstanten(werk.constanten);
-            receptVenster.VulRecept(werk.recept);
-        }
-        werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactor);
-        omgeving_.vensters.uitkomsten->ToonUitkomsten(werk.resultaat);
+        biedAanpassingAan(omgeving_, *glycerolfactor);
     });
 }
-
-namespace {
-
-void toonVenster(QWidget* venster)
-{
-    if (!venster)
-        return;
-    venster->show();
-    venster->raise();
-    venster->activateWindow();
-}
-
-} // namespace
 
 void EindSGPagina::Button4Click()
 {

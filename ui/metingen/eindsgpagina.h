@@ -1,6 +1,7 @@
 #pragma once
 // The page "EindSG-EindBrix-BeginSG-BeginBrix": alcohol from begin and end readings.
 
+#include "alcoholmethoden.h"
 #include "omgeving.h"
 
 #include <QWidget>
@@ -28,9 +29,8 @@ public slots:
     void eindri1EditExit();
 
 private:
-    double leesSG(const char* naam) const;
-    double leesBrix(const char* naam) const;
-    void pasMoutEnVgbAan(bool viaBrix, double begin, double eind, double glycerolfactor);
+    // A reading of the methods: calibrated, SG as a plain ratio.
+    double leesMeting(Meting meting) const;
 
     Omgeving& omgeving_;
 };

@@ -1,11 +1,11 @@
 #include "eiwitpagina.h"
 
 #include "brouwconstantenvenster.h"
-#include "fitten.h"
-#include "getallen.h"
+#include "dialogen.h"
+#include "eiwitbepaling.h"
 #include "handler.h"
 #include "leesvelden.h"
-#include "rekenfout.h"
+#include "meetpagina.h"
 
 #include <QPushButton>
 
@@ -13,11 +13,6 @@ namespace {
 
 const Hydrometerpaar wortHydrometer{"SG_ewEdit", "Plato_ewEdit", 1};
 const Refractometertrio wortRefractometer{"Brix_ewEdit", "Zeiss_ewEdit", "Ri_ewEdit"};
-
-constexpr double stap = 0.01; // difference step of the sugar and protein fit
-constexpr double oplossingsvolume = 10000; // ml: the fit finds grams per 10 litres
-
-const QString CR = QStringLiteral("\r");
 
 } // namespace
 
@@ -108,60 +103,37 @@ void EiwitPagina::Button19Click()
 {
     voerUit(dialogen(), [&] {
         const int k = radio("EiwitfactorGroup")->itemIndex();
-        if (k != 0 && k != 1)
+        if (k != eiwitfactorWortItem && k != eiwitfactorKokenItem)
             return;
         Werkgegevens& werk = omgeving_.werk;
         TBierparameterForm& constantenVenster = *omgeving_.vensters.brouwconstanten;
-        Dialogen& d = dialogen();
 
-        const double SG = CorrigeerSG(werk.Calibratielijnen, false, lees("SG_ewEdit") / 1000);
-        const double Brix = CorrigeerBrix(werk.Calibratielijnen, false, lees("Brix_ewEdit"));
+        const double SG = leesAflezing(*this, werk.Calibratielijnen, "SG_ewEdit", schaalSG);
+        const double Brix = leesAflezing(*this, werk.Calibratielijnen, "Brix_ewEdit", schaalBrix);
         werk.constanten = constantenVenster.constanten;
-        const TBrouwconstanten& c = werk.constanten;
 
-        const Paar sp = BepaalSuikerEiwit(SG, Brix, stap);
-        const double S = sp.u1; // g sugar in 10 L
-        const double P = sp.u2; // g protein in 10 L
-        schrijf("suikerEdit", S, 2, 0);
-        schrijf("eiwitEdit", P, 2, 0);
-        const TOplossingswaarden o = BerekenOplossing(oplossingsvolume, S, P, 0, 0);
-        schrijf("Brixcorr_ewEdit", deel(o.Brix, o.Plato), 2, 4);
+        const Suikereiwit se = bepaalSuikerEnEiwit(SG, Brix);
+        schrijf("suikerEdit", se.suiker, 2, 0);
+        schrijf("eiwitEdit", se.eiwit, 2, 0);
+        schrijf("Brixcorr_ewEdit", brixCorrectiefactor(se), 2, 4);
 
-        if (k == 0) {
-            const double f = deel(c.extraheerbaar * c.msrend, deel(S, P));
-            schrijf("eiwitfactorwortEdit", f, 2, 4);
-            d.informatie(QStringLiteral("De volgende parameters zijn aangepast") + CR
-                         + QStringLiteral("eiwitfactorwort") + CR + GetalNaarTekst(f, 2, 4));
-            if (d.vraagJa(QStringLiteral(
-                    "wilt u de brouwconstanten aanpassen met de berekende eiwitfactorwort? (aanbevolen)"))) {
-                werk.constanten.eiwitfactorwort = f;
-                constantenVenster.VulBrouwconstanten(werk.constanten);
-            }
-        } else {
-            const double X = werk.recept.extrasuiker;
-            const double F = lees("eiwitfactorwortEdit"); // as the page shows it now
-            const double kook = deel(P, deel(S - X, c.extraheerbaar * c.msrend) * F);
-            schrijf("eiwitfactorkokenEdit", kook, 2, 4);
-            d.informatie(QStringLiteral("De volgende parameters zijn aangepast") + CR
-                         + QStringLiteral("eiwitfactorkoken") + CR + GetalNaarTekst(kook, 2, 4));
-            if (d.vraagJa(QStringLiteral(
-                    "wilt u de brouwconstanten aanpassen met de berekende eiwitfactorkoken? (aanbevolen)"))) {
-                werk.constanten.eiwitfactorwortkoken = kook;
-                constantenVenster.VulBrouwconstanten(werk.constanten);
-            }
+        const bool wort = k == eiwitfactorWortItem;
+        // The second item reads the wort factor as the page shows it now.
+        const Eiwitfactor factor = wort
+            ? bepaalEiwitfactorWort(werk.constanten, se)
+            : bepaalEiwitfactorKoken(werk.constanten, werk.recept.extrasuiker, se, lees("eiwitfactorwortEdit"));
+        schrijf(wort ? "eiwitfactorwortEdit" : "eiwitfactorkokenEdit", factor.waarde, 2, 4);
+        toon(dialogen(), factor.meldingen);
+        if (dialogen().vraagJa(QString::fromStdString(factor.vraag))) {
+            werk.constanten.*factor.constante = factor.waarde;
+            constantenVenster.VulBrouwconstanten(werk.constanten);
         }
     });
 }
 
 void EiwitPagina::brouwconstButtonClick()
 {
-    voerUit(dialogen(), [&] {
-        if (QWidget* venster = omgeving_.vensters.brouwconstanten) {
-            venster->show();
-            venster->raise();
-            venster->activateWindow();
-        }
-    });
+    voerUit(dialogen(), [&] { toonVenster(omgeving_.vensters.brouwconstanten); });
 }
 
 void EiwitPagina::SG_ewEditExit()

@@ -1,45 +1,61 @@
 #include "leesvelden.h"
 
-#include "oplossing.h"
 #include "velden.h"
 
-const TCalibratielijnen& identiteitslijnen()
+namespace {
+
+// The field still shows what the linking of its group wrote: leaving it links
+// nothing, so no partner is recomputed and no warning shown.
+bool ongewijzigd(const VeldToegang& velden, const char* veld) { return toontKoppeltekst(velden.veld(veld)); }
+
+} // namespace
+
+double leesAflezing(const VeldToegang& velden, const TCalibratielijnen& lijnen, const char* veld, Schaal schaal)
 {
-    static const TCalibratielijnen lijnen{};
-    return lijnen;
+    return bepaalWaarde(lijnen, schaal, velden.lees(veld));
 }
 
 void sgVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar)
 {
-    const double s = CorrigeerSG(lijnen, false, velden.lees(paar.sg) / 1000);
-    const double p = SGNaarPlato(s);
-    velden.schrijf(paar.plato, CorrigeerPlato(lijnen, true, p), 2, paar.platoDecimalen);
+    if (ongewijzigd(velden, paar.sg))
+        return;
+    const double sg = leesAflezing(velden, lijnen, paar.sg, schaalSG);
+    velden.schrijfGekoppeld(paar.plato, bepaalAflezing(lijnen, schaalPlato, sg), 2, paar.platoDecimalen);
 }
 
 void platoVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar)
 {
-    const double p = CorrigeerPlato(lijnen, false, velden.lees(paar.plato));
-    const double s = PlatoNaarSG(p);
-    velden.schrijf(paar.sg, CorrigeerSG(lijnen, true, s) * 1000, 2, 1);
+    if (ongewijzigd(velden, paar.plato))
+        return;
+    const double sg = leesAflezing(velden, lijnen, paar.plato, schaalPlato);
+    velden.schrijfGekoppeld(paar.sg, bepaalAflezing(lijnen, schaalSG, sg), 2, 1);
 }
 
+// The refractive index has 4 decimals when it comes from a Brix field and 5
+// when it comes from a Zeiss field.
 void brixVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Refractometertrio& trio)
 {
-    const double b = CorrigeerBrix(lijnen, false, velden.lees(trio.brix));
-    velden.schrijf(trio.ri, CorrigeerRi(lijnen, true, BrixNaarRi(b)), 2, 4);
-    velden.schrijf(trio.zeiss, CorrigeerZeiss(lijnen, true, BrixNaarZeiss(b)), 2, 2);
+    if (ongewijzigd(velden, trio.brix))
+        return;
+    const double brix = leesAflezing(velden, lijnen, trio.brix, schaalBrix);
+    velden.schrijfGekoppeld(trio.ri, bepaalAflezing(lijnen, schaalRi, brix), 2, 4);
+    velden.schrijfGekoppeld(trio.zeiss, bepaalAflezing(lijnen, schaalZeiss, brix), 2, 2);
 }
 
 void zeissVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Refractometertrio& trio)
 {
-    const double b = ZeissNaarBrix(CorrigeerZeiss(lijnen, false, velden.lees(trio.zeiss)));
-    velden.schrijf(trio.brix, CorrigeerBrix(lijnen, true, b), 2, 1);
-    velden.schrijf(trio.ri, CorrigeerRi(lijnen, true, BrixNaarRi(b)), 2, 5);
+    if (ongewijzigd(velden, trio.zeiss))
+        return;
+    const double brix = leesAflezing(velden, lijnen, trio.zeiss, schaalZeiss);
+    velden.schrijfGekoppeld(trio.brix, bepaalAflezing(lijnen, schaalBrix, brix), 2, 1);
+    velden.schrijfGekoppeld(trio.ri, bepaalAflezing(lijnen, schaalRi, brix), 2, 5);
 }
 
 void riVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Refractometertrio& trio)
 {
-    const double b = RiNaarBrix(CorrigeerRi(lijnen, false, velden.lees(trio.ri)));
-    velden.schrijf(trio.brix, CorrigeerBrix(lijnen, true, b), 2, 1);
-    velden.schrijf(trio.zeiss, CorrigeerZeiss(lijnen, true, BrixNaarZeiss(b)), 2, 2);
+    if (ongewijzigd(velden, trio.ri))
+        return;
+    const double brix = leesAflezing(velden, lijnen, trio.ri, schaalRi);
+    velden.schrijfGekoppeld(trio.brix, bepaalAflezing(lijnen, schaalBrix, brix), 2, 1);
+    velden.schrijfGekoppeld(trio.zeiss, bepaalAflezing(lijnen, schaalZeiss, brix), 2, 2);
 }

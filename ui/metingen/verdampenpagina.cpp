@@ -1,13 +1,12 @@
 #include "verdampenpagina.h"
 
-#include "uitkomstenvenster.h"
 #include "brouwconstantenvenster.h"
-#include "fitten.h"
-#include "getallen.h"
+#include "dialogen.h"
 #include "handler.h"
 #include "leesvelden.h"
+#include "meetpagina.h"
 #include "receptvenster.h"
-#include "rekenfout.h"
+#include "verdampen.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -32,53 +31,11 @@ constexpr Refractometertrio refractoBier { "Edit33", "Edit38", "Edit39" };
 constexpr Refractometertrio refractoUitgekookt { "Edit30", "Edit31", "Edit32" };
 
 // Each Plato field follows the SG field of its row, each Zeiss and Ri field the
-// Brix field of its row.
+// Brix field of its row; a row is editable when the method reads it.
 constexpr std::array sgRijen { "Edit26", "Edit29", "Edit27", "Edit28" };
 constexpr std::array brixRijen { "Edit33", "Edit38", "Edit39", "Edit30", "Edit31", "Edit32" };
 
-struct Veldstand {
-    Soort sg;
-    Soort brix;
-};
-// Per method: SG only, Brix only, or both.
-constexpr std::array<Veldstand, 6> veldstanden { {
-    { Soort::Invoer, Soort::Uitvoer },
-    { Soort::Invoer, Soort::Uitvoer },
-    { Soort::Uitvoer, Soort::Invoer },
-    { Soort::Uitvoer, Soort::Invoer },
-    { Soort::Invoer, Soort::Invoer },
-    { Soort::Invoer, Soort::Invoer },
-} };
-
-using MoutVgbFit = Paar (*)(const TRecept&, const TBrouwconstanten&, double glycerolfactorGisting, double Doel1,
-    double Doel2, double Start1, double Start2, double Stap);
-
-// Methods 1 to 4: two readings of one instrument, one fit of (moutgewicht, vgb).
-struct Paarmethode {
-    bool sg; // SG readings (Edit26, Edit27), else Brix readings (Edit33, Edit30)
-    MoutVgbFit fit;
-};
-constexpr std::array<Paarmethode, 4> paarmethoden { {
-    { true, BepaalMoutVgbZavSG },
-    { true, BepaalMoutVgbZagSG },
-    { false, BepaalMoutVgbZavBrix },
-    { false, BepaalMoutVgbZagBrix },
-} };
-
-constexpr double startMoutgewicht = 1000; // g
-constexpr double startVgb = 0.65;
-constexpr double stap = 0.01;
-
-const QString CR = QStringLiteral("\r");
-
-QString getal(double waarde) { return GetalNaarTekst(waarde, 2, 4); }
-
-const QString aangepast
-    = QStringLiteral("De volgende parameters zijn aangepast, zie het uitkomstenformulier en receptformulier ");
-const QString onrealistisch = QStringLiteral("De volgende parameter is onrealistisch ");
-
-// Outside [laag, hoog]; written so that a value that is not a number is outside too.
-bool buiten(double waarde, double laag, double hoog) { return !(waarde >= laag && waarde <= hoog); }
+Soort soortVoor(bool gelezen) { return gelezen ? Soort::Invoer : Soort::Uitvoer; }
 
 } // namespace
 
@@ -186,124 +143,53 @@ void VerdampenPagina::maakBesturing()
 void VerdampenPagina::RadioGroup3Click()
 {
     voerUit(dialogen(), [this] {
-        const Veldstand stand = veldstanden.at(radio("RadioGroup3")->itemIndex());
+        const int methode = radio("RadioGroup3")->itemIndex();
+        if (methode < 0 || methode >= aantalVerdampmethoden)
+            return;
+        const auto m = static_cast<Verdampmethode>(methode);
         for (const char* naam : sgRijen)
-            zetSoort(veld(naam), stand.sg);
+            zetSoort(veld(naam), soortVoor(leestSG(m)));
         for (const char* naam : brixRijen)
-            zetSoort(veld(naam), stand.brix);
+            zetSoort(veld(naam), soortVoor(leestBrix(m)));
     });
-}
-
-double VerdampenPagina::leesSG(const char* naam) const
-{
-    return CorrigeerSG(omgeving_.werk.Calibratielijnen, false, deel(lees(naam), 1000));
-}
-
-double VerdampenPagina::leesBrix(const char* naam) const
-{
-    return CorrigeerBrix(omgeving_.werk.Calibratielijnen, false, lees(naam));
-}
-
-double VerdampenPagina::neemVenstersOver()
-{
-    Werkgegevens& werk = omgeving_.werk;
-    werk.constanten = omgeving_.vensters.brouwconstanten->constanten;
-    werk.recept = omgeving_.vensters.recept->recept;
-    return omgeving_.leesGlycerolfactor();
-}
-
-double VerdampenPagina::bepaalMoutVgb(int methode)
-{
-    const Paarmethode& m = paarmethoden.at(methode);
-    const double doel1 = m.sg ? leesSG("Edit26") : leesBrix("Edit33");
-    const double doel2 = m.sg ? leesSG("Edit27") : leesBrix("Edit30");
-    const double glycerolfactor = neemVenstersOver();
-    Werkgegevens& werk = omgeving_.werk;
-    Paar p;
-    {
-        const BezigeCursor bezig;
-        p = m.fit(werk.recept, werk.constanten, glycerolfactor, doel1, doel2, startMoutgewicht, startVgb, stap);
-    }
-    werk.recept.moutgewicht = p.u1;
-    werk.constanten.vgb = p.u2;
-    dialogen().informatie(aangepast + CR + QStringLiteral("moutgewicht per 10L bier: ") + getal(werk.recept.moutgewicht)
-        + CR + QStringLiteral("vergistbare deel van de moutsuikers:") + getal(werk.constanten.vgb));
-    return glycerolfactor;
-}
-
-double VerdampenPagina::bepaalMetEiwitfactoren(bool zelfdeVolume)
-{
-    const double E = leesSG("Edit26");
-    const double S2 = leesSG("Edit27");
-    const double Ex = leesBrix("Edit33");
-    const double X2 = leesBrix("Edit30");
-    const double glycerolfactor = neemVenstersOver();
-    Werkgegevens& werk = omgeving_.werk;
-    TBrouwconstanten& c = werk.constanten;
-    {
-        const BezigeCursor bezig;
-        const Paar f = BepaalEiwitfactoren(zelfdeVolume, werk.recept, c, glycerolfactor, E, S2, Ex, X2);
-        c.eiwitfactorwort = f.u1;
-        c.eiwitfactor_uitkoken = f.u2;
-        // A fault from here on leaves the protein factors stored.
-        const MoutVgbFit fit = zelfdeVolume ? BepaalMoutVgbZavSG : BepaalMoutVgbZagSG;
-        const Paar p = fit(werk.recept, c, glycerolfactor, E, S2, startMoutgewicht, startVgb, stap);
-        werk.recept.moutgewicht = p.u1;
-        c.vgb = p.u2;
-    }
-    dialogen().informatie(aangepast + CR + QStringLiteral("eiwitfactor_wort: ") + getal(c.eiwitfactorwort) + CR
-        + QStringLiteral("eiwitfactor_uitkoken: ") + getal(c.eiwitfactor_uitkoken) + CR
-        + QStringLiteral("moutgewicht per 10L bier: ") + getal(werk.recept.moutgewicht) + CR
-        + QStringLiteral("vergistbare deel van de moutsuikers:") + getal(c.vgb));
-    // Plausible ranges; the checks only warn and the values stay.
-    if (buiten(c.eiwitfactorwort, 0.01, 0.08))
-        dialogen().informatie(
-            onrealistisch + CR + QStringLiteral("eiwitfactor_wort: ") + getal(c.eiwitfactorwort) + CR);
-    if (buiten(c.eiwitfactor_uitkoken, 0.25, 1))
-        dialogen().informatie(
-            onrealistisch + CR + QStringLiteral("eiwitfactor_uitkoken: ") + getal(c.eiwitfactor_uitkoken) + CR);
-    if (buiten(c.vgb, 0.5, 0.75))
-        dialogen().informatie(
-            onrealistisch + CR + QStringLiteral("vergistbare deel van de moutsuikers:") + getal(c.vgb) + CR);
-    return glycerolfactor;
 }
 
 void VerdampenPagina::Button6Click()
 {
     voerUit(dialogen(), [this] {
         const int methode = radio("RadioGroup3")->itemIndex();
-        // Methods 5 and 6 (items 4 and 5) combine both instruments; 5 refills to the same volume.
-        const double glycerolfactor = methode < 4 ? bepaalMoutVgb(methode) : bepaalMetEiwitfactoren(methode == 4);
-
-        Werkgegevens& werk = omgeving_.werk;
-        if (dialogen().vraagJa(
-                QStringLiteral("wilt u het standaard recept en brouwconstanten hiermee aanpassen (aanbevolen)"))) {
-            omgeving_.vensters.brouwconstanten->VulBrouwconstanten(werk.constanten);
-            omgeving_.vensters.recept->VulRecept(werk.recept);
+        if (methode < 0 || methode >= aantalVerdampmethoden)
+            return;
+        const auto m = static_cast<Verdampmethode>(methode);
+        const TCalibratielijnen& lijnen = omgeving_.werk.Calibratielijnen;
+        Verdampmetingen metingen;
+        if (leestSG(m)) {
+            metingen.sgBier = leesAflezing(*this, lijnen, "Edit26", schaalSG);
+            metingen.sgUitgekookt = leesAflezing(*this, lijnen, "Edit27", schaalSG);
         }
-        werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactor);
-        omgeving_.vensters.uitkomsten->ToonUitkomsten(werk.resultaat);
+        if (leestBrix(m)) {
+            metingen.brixBier = leesAflezing(*this, lijnen, "Edit33", schaalBrix);
+            metingen.brixUitgekookt = leesAflezing(*this, lijnen, "Edit30", schaalBrix);
+        }
+        const double glycerolfactor = neemVenstersOver(omgeving_);
+        Meldingen meldingen;
+        {
+            const BezigeCursor bezig;
+            meldingen = bepaalUitVerdampen(m, omgeving_.werk, glycerolfactor, metingen);
+        }
+        toon(dialogen(), meldingen);
+        biedAanpassingAan(omgeving_, glycerolfactor);
     });
 }
 
 void VerdampenPagina::Button13Click()
 {
-    voerUit(dialogen(), [this] {
-        QWidget* venster = omgeving_.vensters.recept;
-        venster->show();
-        venster->raise();
-        venster->activateWindow();
-    });
+    voerUit(dialogen(), [this] { toonVenster(omgeving_.vensters.recept); });
 }
 
 void VerdampenPagina::Button14Click()
 {
-    voerUit(dialogen(), [this] {
-        QWidget* venster = omgeving_.vensters.brouwconstanten;
-        venster->show();
-        venster->raise();
-        venster->activateWindow();
-    });
+    voerUit(dialogen(), [this] { toonVenster(omgeving_.vensters.brouwconstanten); });
 }
 
 void VerdampenPagina::Edit26Exit()

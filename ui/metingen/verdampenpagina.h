@@ -33,16 +33,6 @@ public slots:
 
 private:
     void maakBesturing();
-    // A reading as it enters the calculation: SG as a calibrated ratio, Brix calibrated.
-    double leesSG(const char* naam) const;
-    double leesBrix(const char* naam) const;
-    // Copies the records of the recipe and brewing-constants windows into the
-    // working records and reads the glycerol factor for the click's process runs.
-    double neemVenstersOver();
-    // Methods 1 to 4 (item index 0 to 3) and the combined methods 5 and 6, up to
-    // and including their messages; each returns the glycerol factor it read.
-    double bepaalMoutVgb(int methode);
-    double bepaalMetEiwitfactoren(bool zelfdeVolume);
 
     Omgeving& omgeving_;
 };

@@ -1,8 +1,7 @@
 #include "moutspecvenster.h"
 
 #include "handler.h"
-#include "oplossing.h"
-#include "rekenfout.h"
+#include "moutspec.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -23,12 +22,6 @@ constexpr SpecRij specRijen[] = {
     {"DBCGEdit", "Extract (DBCG)", "gewicht% suiker tov droog gewicht mout", "80"},
     {"SPEdit", "Soluble Protein", "gewicht% oplosbaar eiwit tov droog gewicht mout", "5"},
 };
-
-// The analysis sample: 100 g of malt, its extract dissolved to 1000 ml.
-constexpr double monsterMout = 100;     // g
-constexpr double monsterVolume = 1000;  // ml
-constexpr double suikerSchatting = 75;  // g, start of the sugar fit
-constexpr int suikerStappen = 6;        // fixed number of passes, no convergence test
 
 } // namespace
 
@@ -59,22 +52,10 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
 void TForm3::Button1Click()
 {
     voerUit(dialogen(), [this] {
-        double s = suikerSchatting;
         const double MC = lees("MCEdit");
         const double DBCG = lees("DBCGEdit");
         const double SP = lees("SPEdit");
-        const double D = eindig((1 - deel(MC, 100)) * monsterMout);
-        const double X = deel(D * DBCG, 100);
-        // All extract counted as sugar: the Plato the analysis stands for.
-        const double Pref = BerekenOplossing(monsterVolume, X, 0, 0, 0).Plato;
-        const double E = deel(D * SP, 100);
-        // The sugar that, with the protein, gives that same Plato.
-        for (int i = 0; i < suikerStappen; ++i) {
-            const TOplossingswaarden o = BerekenOplossing(monsterVolume, s, E, 0, 0);
-            s = deel(s * Pref, o.Plato);
-        }
-        suiker_ = s;
-        eiwit_ = E;
+        analyse_ = analyseerMout(MC, DBCG, SP);
         close();
         if (sluitFout_)
             std::rethrow_exception(std::exchange(sluitFout_, nullptr));
@@ -83,7 +64,10 @@ void TForm3::Button1Click()
 
 void TForm3::FormClose()
 {
-    voerUit(dialogen(), [this] { emit naarHoofdvenster(deel(suiker_, 100), deel(eiwit_, 100)); });
+    voerUit(dialogen(), [this] {
+        const Moutfactoren f = moutfactoren(analyse_);
+        emit naarHoofdvenster(f.suikerPerGramMout, f.eiwitPerGramMout);
+    });
 }
 
 void TForm3::closeEvent(QCloseEvent* event)

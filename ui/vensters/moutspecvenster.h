@@ -2,6 +2,7 @@
 // The malt-analysis window "Moutspec": extractable sugar and wort protein
 // per gram of malt from a malt analysis.
 
+#include "moutspec.h"
 #include "omgeving.h"
 
 #include <QWidget>
@@ -32,9 +33,8 @@ protected:
 
 private:
     Omgeving& omgeving_;
-    // g per 100 g malt; transferred on every close; zero until the first "OK".
-    double suiker_ = 0;
-    double eiwit_ = 0;
+    // Transferred on every close; zero until the first "OK".
+    Moutanalyse analyse_;
     // A fault of FormClose run by close() inside Button1Click, raised again there.
     std::exception_ptr sluitFout_;
 };
