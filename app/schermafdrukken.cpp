@@ -1,5 +1,6 @@
 // brouwlab-shots DIR: renders every page of the main window and every secondary
-// window to a PNG in DIR, offscreen, at the window's own size.
+// window to a PNG in DIR, offscreen, at the window's own size: once at the
+// standard zoom, and once more at 150 %, those files ending in "-150".
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
@@ -70,32 +71,22 @@ bool bewaar(QWidget* venster, const QString& map, const QString& naam)
     return gelukt;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Every page and window of a at the zoom it has; achtervoegsel ends every file name.
+bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const QString& achtervoegsel)
 {
-    QApplication app(argc, argv);
-    zetApplicatie(app);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brouwlab-shots DIR\n");
-        return 2;
-    }
-    const QString map = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(map);
-
-    StilleDialogen dialogen;
-    Applicatie a(dialogen);
     TForm1& hoofd = *a.Form1;
-    hoofd.show();
     bool alles = true;
+    auto bewaarAls
+        = [&](QWidget* venster, const QString& naam) { alles &= bewaar(venster, map, naam + achtervoegsel); };
 
     // First the pages as they come up, then the brewing pages after "Bereken".
     int nummer = 1;
     auto pagina = [&](QTabWidget* control, int i, const QString& voorvoegsel) {
         control->setCurrentIndex(i);
-        alles &= bewaar(&hoofd, map,
-                        QStringLiteral("%1-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(voorvoegsel
-                            + bestandsnaam(control->tabText(i))));
+        bewaarAls(&hoofd,
+            QStringLiteral("%1-%2")
+                .arg(nummer++, 2, 10, QLatin1Char('0'))
+                .arg(voorvoegsel + bestandsnaam(control->tabText(i))));
     };
     for (int i = 0; i < hoofd.PageControl1->count(); ++i) {
         if (hoofd.PageControl1->widget(i)->findChild<QTabWidget*>(QStringLiteral("PageControl2"))) {
@@ -122,9 +113,11 @@ int main(int argc, char* argv[])
         for (int k = 0; k < groep->aantal(); ++k) {
             groep->setItemIndex(k);
             emit groep->geklikt();
-            alles &= bewaar(&hoofd, map, QStringLiteral("%1-%2-keuze-%3").arg(nummer++, 2, 10, QLatin1Char('0'))
-                                             .arg(QString::fromUtf8(naam))
-                                             .arg(k + 1));
+            bewaarAls(&hoofd,
+                QStringLiteral("%1-%2-keuze-%3")
+                    .arg(nummer++, 2, 10, QLatin1Char('0'))
+                    .arg(QString::fromUtf8(naam))
+                    .arg(k + 1));
         }
         groep->setItemIndex(0);
         emit groep->geklikt();
@@ -133,9 +126,10 @@ int main(int argc, char* argv[])
     hoofd.Button1Click();
     for (int i = 0; i < 5; ++i) {
         hoofd.PageControl1->setCurrentIndex(i);
-        alles &= bewaar(&hoofd, map,
-                        QStringLiteral("%1-na-bereken-%2").arg(nummer++, 2, 10, QLatin1Char('0'))
-                            .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
+        bewaarAls(&hoofd,
+            QStringLiteral("%1-na-bereken-%2")
+                .arg(nummer++, 2, 10, QLatin1Char('0'))
+                .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
     }
 
     // The secondary windows, the results window filled from the last calculation.
@@ -143,16 +137,15 @@ int main(int argc, char* argv[])
     if (auto* tabs = a.uitkomsten->findChild<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            alles &= bewaar(a.uitkomsten.get(), map,
-                            QStringLiteral("venster-uitkomsten-%1").arg(bestandsnaam(tabs->tabText(i))));
+            bewaarAls(a.uitkomsten.get(), QStringLiteral("venster-uitkomsten-%1").arg(bestandsnaam(tabs->tabText(i))));
         }
     } else {
-        alles &= bewaar(a.uitkomsten.get(), map, QStringLiteral("venster-uitkomsten"));
+        bewaarAls(a.uitkomsten.get(), QStringLiteral("venster-uitkomsten"));
     }
     for (QWidget* venster : {static_cast<QWidget*>(a.Form2.get()), static_cast<QWidget*>(a.brouwconstanten.get()),
                              static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
         venster->show();
-        alles &= bewaar(venster, map, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+        bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
     }
 
     // The helpers that fill their own results, each page after its own click, the
@@ -167,7 +160,7 @@ int main(int argc, char* argv[])
                 if (tabs->indexOf(w) >= 0)
                     tabs->setCurrentWidget(w);
         klik();
-        alles &= bewaar(p, map, QStringLiteral("%1-na-klik-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(naam));
+        bewaarAls(p, QStringLiteral("%1-na-klik-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(naam));
     };
     auto* decoctie = hoofd.findChild<DecoctiePagina*>();
     naKlik(decoctie, QStringLiteral("decoctie"), [&] { decoctie->decoctieButtonClick(); });
@@ -185,5 +178,28 @@ int main(int argc, char* argv[])
                    [&] { eindsg->Button5Click(); });
         }
     }
+    hoofd.PageControl1->setCurrentIndex(0);
+    return alles;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    zetApplicatie(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: brouwlab-shots DIR\n");
+        return 2;
+    }
+    const QString map = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(map);
+
+    StilleDialogen dialogen;
+    Applicatie a(dialogen);
+    a.Form1->show();
+    bool alles = schiet(a, dialogen, map, QString());
+    a.Form1->zetZoom(150);
+    alles &= schiet(a, dialogen, map, QStringLiteral("-150"));
     return alles ? 0 : 1;
 }

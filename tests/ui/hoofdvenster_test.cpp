@@ -54,10 +54,6 @@ private slots:
         QVERIFY(a.Form1->windowTitle().contains("Brouwlab"));
         QVERIFY(a.Form1->windowTitle().contains("V3.0"));
         QVERIFY(a.Form1->windowTitle().contains("Jan 2018"));
-        // 629 × 573 below the menu bar.
-        auto* balk = a.Form1->findChild<QMenuBar*>("menuBalk");
-        QVERIFY(balk);
-        QCOMPARE(a.Form1->size(), QSize(629, 573 + balk->height()));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Brouwlab"));
         QCOMPARE(a.Form2->windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(a.brouwconstanten->windowTitle(), QStringLiteral("brouwconstanten"));

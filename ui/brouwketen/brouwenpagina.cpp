@@ -106,7 +106,7 @@ BrouwenPagina::BrouwenPagina(Omgeving& omgeving, QWidget* ouder)
 
     auto* knop = new QPushButton(QStringLiteral("via moutspec"), this);
     knop->setObjectName(QStringLiteral("Button18"));
-    knop->setGeometry(22, 106, 84, 22);
+    zetPlek(knop, QRect(22, 106, 84, 22));
     knop->setToolTip(QStringLiteral("Opent de moutanalyse (Moutspec): extraheerbaar deel en eiwitfactor uit vocht, "
                                     "extract en oplosbaar eiwit van de mout"));
     connect(knop, &QPushButton::clicked, this, &BrouwenPagina::Button18Click);

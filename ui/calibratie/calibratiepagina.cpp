@@ -205,7 +205,7 @@ CalibratiePagina::CalibratiePagina(Omgeving& omgeving, QWidget* ouder)
     for (const auto& k : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
         knop->setObjectName(QString::fromUtf8(k.naam));
-        knop->setGeometry(300, k.y, 160, 25);
+        zetPlek(knop, QRect(300, k.y, 160, 25));
         knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
     }
@@ -219,7 +219,7 @@ void CalibratiePagina::maakOplossing(const Oplossing& o)
 {
     auto* groep = new QGroupBox(QString::fromUtf8(o.titel), this);
     groep->setObjectName(QString::fromUtf8(o.groep));
-    groep->setGeometry(o.plek);
+    zetPlek(groep, o.plek);
     QPalette palet = groep->palette();
     palet.setColor(QPalette::Window, o.kleur);
     groep->setPalette(palet);
@@ -234,7 +234,7 @@ void CalibratiePagina::maakOplossing(const Oplossing& o)
 
     for (const auto& s : subgroepen) {
         auto* sub = new QGroupBox(QString::fromUtf8(s.titel), groep);
-        sub->setGeometry(6, s.y, 278, s.hoogte);
+        zetPlek(sub, QRect(6, s.y, 278, s.hoogte));
         maakLabel(sub, QStringLiteral("berekend"), 72, 20);
         maakLabel(sub, QStringLiteral("gemeten"), 172, 20);
         for (int i = 0; i < s.aantal; ++i) {

@@ -46,7 +46,7 @@ GecalibreerdePagina::GecalibreerdePagina(Omgeving& omgeving, QWidget* ouder)
     int y = 12;
     for (const auto& g : groepen) {
         auto* groep = new QGroupBox(QString::fromUtf8(g.titel), this);
-        groep->setGeometry(16, y, 250, 76);
+        zetPlek(groep, QRect(16, y, 250, 76));
         maakLabel(groep, QStringLiteral("aflezing"), 12, 26);
         maakVeld(groep, { g.aflezing, g.standaard, Soort::Invoer, 110, 22, 110, g.tip });
         maakLabel(groep, QStringLiteral("na calibratie"), 12, 50);

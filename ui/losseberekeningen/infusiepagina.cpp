@@ -48,23 +48,17 @@ constexpr Regel invoer[] = {
 constexpr Regel uitkomst = { { "TbrouwwaterEdit", "0", Soort::Uitvoer, veldX, 22, veldBreedte },
     "benodigde temperatuur van het toe te voegen brouwwater ", "°C" };
 
-// Puts a label at the height of its field.
-void centreer(QLabel* label, const QLineEdit* veld)
-{
-    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
-}
-
 void maakRegel(QWidget* ouder, const Regel& regel)
 {
     const QLineEdit* veld = maakVeld(ouder, regel.veld);
-    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
-    centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
+    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
+    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
 }
 
 QGroupBox* maakGroep(QWidget* ouder, const QString& titel, QRect plek)
 {
     auto* groep = new QGroupBox(titel, ouder);
-    groep->setGeometry(plek);
+    zetPlek(groep, plek);
     return groep;
 }
 
@@ -92,13 +86,14 @@ InfusiePagina::InfusiePagina(Omgeving& omgeving, QWidget* ouder)
 
     kokendwater = new QCheckBox(QStringLiteral("opwarmen maar volgende stap met kokend water"), this);
     kokendwater->setObjectName(QStringLiteral("kokendwater"));
-    kokendwater->setGeometry(174, 366, 312, 20);
+    zetPlek(kokendwater, QRect(174, 366, 312, 20));
+
     kokendwater->setToolTip(
         QStringLiteral("Aan: berekent hoeveel kokend water (100 °C) het beslag op de volgende stap brengt"));
 
     BWButton = new QPushButton(QStringLiteral("Bereken"), this);
     BWButton->setObjectName(QStringLiteral("BWButton"));
-    BWButton->setGeometry(502, 302, 90, 25);
+    zetPlek(BWButton, QRect(502, 302, 90, 25));
     BWButton->setToolTip(QStringLiteral("Berekent de temperatuur die het toe te voegen brouwwater moet hebben"));
 
     connect(BWButton, &QPushButton::clicked, this, &InfusiePagina::BWButtonClick);

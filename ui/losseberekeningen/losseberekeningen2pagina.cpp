@@ -44,7 +44,7 @@ LosseBerekeningen2Pagina::LosseBerekeningen2Pagina(Omgeving& omgeving, QWidget* 
     for (const auto& rij : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), this);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(24, rij.y, 180, 25);
+        zetPlek(knop, QRect(24, rij.y, 180, 25));
         knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.handler);
         this->*rij.knop = knop;

@@ -53,18 +53,12 @@ constexpr Regel uitvoer[] = {
     { { "brixcorrEdit", "0", Soort::Uitvoer, uitvoerVeldX, 272, veldBreedte }, "Brix correction factor", "" },
 };
 
-// Puts a label at the height of its field.
-void centreer(QLabel* label, const QLineEdit* veld)
-{
-    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
-}
-
 void maakRegel(QWidget* ouder, const Regel& regel, int labelX)
 {
     const QLineEdit* veld = maakVeld(ouder, regel.veld);
-    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
+    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
     if (*regel.eenheid)
-        centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
+        centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
 }
 
 } // namespace
@@ -81,14 +75,14 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
 
     V_G_CheckBox = new QCheckBox(QStringLiteral("volume ingeven"), this);
     V_G_CheckBox->setObjectName(QStringLiteral("V_G_CheckBox"));
-    V_G_CheckBox->setGeometry(invoerVeldX, 162, 150, 20);
+    zetPlek(V_G_CheckBox, QRect(invoerVeldX, 162, 150, 20));
     V_G_CheckBox->setChecked(true);
     V_G_CheckBox->setToolTip(QStringLiteral("Aan: het volume ingeven, het gewicht wordt berekend; uit: andersom"));
     connect(V_G_CheckBox, &QCheckBox::clicked, this, &LosseBerekeningenPagina::Button3Click);
 
     Button3 = new QPushButton(QStringLiteral("Bereken"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(600 - 12 - 90, 12, 90, 25);
+    zetPlek(Button3, QRect(600 - 12 - 90, 12, 90, 25));
     Button3->setToolTip(
         QStringLiteral("Berekent SG, Plato, Brix, brekingsindex, Zeiss en alcoholgehalte van deze oplossing"));
     connect(Button3, &QPushButton::clicked, this, &LosseBerekeningenPagina::Button3Click);
@@ -101,7 +95,7 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     melding->setFont(groot);
     melding->setText(QStringLiteral("Berekeningen zijn geldig voor temperatuur=20grC."));
     melding->adjustSize();
-    melding->move(invoerLabelX, 340);
+    zetPlek(melding, QRect(QPoint(invoerLabelX, 340), melding->size()));
 }
 
 void LosseBerekeningenPagina::Button3Click()

@@ -45,7 +45,7 @@ DestillerenPagina::DestillerenPagina(Omgeving& omgeving, QWidget* ouder)
 void DestillerenPagina::maakBesturing()
 {
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 8, 579, 292);
+    zetPlek(gemeten, QRect(8, 8, 579, 292));
 
     maakLabels(gemeten,
         {
@@ -64,7 +64,7 @@ void DestillerenPagina::maakBesturing()
             QRect(372, y, 196, 42), 2);
 
     auto* hydro = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydro->setGeometry(8, 114, 420, 50);
+    zetPlek(hydro, QRect(8, 114, 420, 50));
     maakLabels(hydro,
         {
             { "SG opgevangen alcohol", 8, 24 },
@@ -79,7 +79,7 @@ void DestillerenPagina::maakBesturing()
         });
 
     auto* refracto = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refracto->setGeometry(8, 170, 420, 50);
+    zetPlek(refracto, QRect(8, 170, 420, 50));
     maakLabels(refracto,
         {
             { "Brix opgevangen alcohol [1]", 8, 24 },
@@ -118,7 +118,7 @@ void DestillerenPagina::maakBesturing()
          }) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), gemeten);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(rij.plek);
+        zetPlek(knop, rij.plek);
         knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.klik);
         if (knop->objectName() == QLatin1String("Button8"))

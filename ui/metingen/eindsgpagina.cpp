@@ -94,10 +94,10 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                    {"via eiwitfactorgisting", "via alcohol omzetfactor"}, 0, QRect(300, 8, 287, 64));
 
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 142, 579, 136);
+    zetPlek(gemeten, QRect(8, 142, 579, 136));
 
     auto* hydrometer = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydrometer->setGeometry(8, 20, 236, 106);
+    zetPlek(hydrometer, QRect(8, 20, 236, 106));
     maakLabels(hydrometer, {
                                {"wort", 8, 40},
                                {"BeginSG", 74, 20},
@@ -118,7 +118,7 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refractometer->setGeometry(252, 20, 319, 106);
+    zetPlek(refractometer, QRect(252, 20, 319, 106));
     maakLabels(refractometer, {
                                   {"wort", 8, 40},
                                   {"BeginBrix", 74, 20},
@@ -158,7 +158,7 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
           KnopRij{"Button12", "Recept aanpasen", 324, 120, &EindSGPagina::Button12Click, tip::toonRecept}}) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
         knop->setObjectName(QString::fromUtf8(k.naam));
-        knop->setGeometry(k.x, 290, k.breedte, 25);
+        zetPlek(knop, QRect(k.x, 290, k.breedte, 25));
         knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
         if (knop->objectName() == QLatin1String("Button5"))

@@ -31,22 +31,22 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     auto* bereken = new QPushButton(QStringLiteral("Bereken gegevens"), this);
     bereken->setObjectName(QStringLiteral("Button19"));
     bereken->setToolTip(QStringLiteral("bepaal eiwitfactor dmv huidige brouwconstanten"));
-    bereken->setGeometry(272, 14, 130, 25);
+    zetPlek(bereken, QRect(272, 14, 130, 25));
     connect(bereken, &QPushButton::clicked, this, &EiwitPagina::Button19Click);
     zetHoofdknop(this, bereken);
     auto* constanten = new QPushButton(QStringLiteral("brouwconstanten aanpassen"), this);
     constanten->setObjectName(QStringLiteral("brouwconstButton"));
-    constanten->setGeometry(272, 44, 170, 25);
+    zetPlek(constanten, QRect(272, 44, 170, 25));
     constanten->setToolTip(QString::fromUtf8(tip::toonBrouwconstanten));
     connect(constanten, &QPushButton::clicked, this, &EiwitPagina::brouwconstButtonClick);
 
     // Its caption follows the choice of EiwitfactorGroup.
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
     gemeten->setObjectName(QStringLiteral("eiwitmeetBox"));
-    gemeten->setGeometry(8, 80, 580, 96);
+    zetPlek(gemeten, QRect(8, 80, 580, 96));
 
     auto* hydrometer = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydrometer->setGeometry(8, 20, 180, 66);
+    zetPlek(hydrometer, QRect(8, 20, 180, 66));
     maakLabels(hydrometer, {{"SG", 8, 20}, {"Plato", 90, 20}});
     maakVelden(hydrometer, {
                                {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70,
@@ -56,7 +56,7 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refractometer->setGeometry(196, 20, 240, 66);
+    zetPlek(refractometer, QRect(196, 20, 240, 66));
     maakLabels(refractometer, {{"Brix", 8, 20}, {"Zeiss", 78, 20}, {"Ri", 146, 20}});
     maakVelden(refractometer, {
                                   {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60,
@@ -68,7 +68,7 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
                               });
 
     auto* uitkomsten = new QGroupBox(QStringLiteral("Berekende uitkomsten"), this);
-    uitkomsten->setGeometry(8, 186, 300, 158);
+    zetPlek(uitkomsten, QRect(8, 186, 300, 158));
     maakLabels(uitkomsten, {
                                {"Suiker (g/10L wort)", 8, 26},
                                {"Eiwit (g/10L wort)", 8, 52},

@@ -79,10 +79,10 @@ void VerdampenPagina::maakBesturing()
     connect(meetmethode, &RadioGroep::geklikt, this, &VerdampenPagina::RadioGroup3Click);
 
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 162, 579, 190);
+    zetPlek(gemeten, QRect(8, 162, 579, 190));
 
     auto* hydro = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydro->setGeometry(8, 18, 563, 78);
+    zetPlek(hydro, QRect(8, 18, 563, 78));
     maakLabels(hydro,
         {
             { "wort", 8, 24 },
@@ -104,7 +104,7 @@ void VerdampenPagina::maakBesturing()
         });
 
     auto* refracto = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refracto->setGeometry(8, 102, 563, 78);
+    zetPlek(refracto, QRect(8, 102, 563, 78));
     maakLabels(refracto,
         {
             { "wort", 8, 24 },
@@ -149,7 +149,7 @@ void VerdampenPagina::maakBesturing()
          }) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), this);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(rij.plek);
+        zetPlek(knop, rij.plek);
         knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.klik);
         if (knop->objectName() == QLatin1String("Button6"))

@@ -69,11 +69,11 @@ TBierparameterForm::TBierparameterForm(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("brouwconstanten"));
     setWindowTitle(QStringLiteral("brouwconstanten"));
-    setFixedSize(340, 554);
+    zetVasteGrootte(this, QSize(340, 554));
 
     auto* groep = new QGroupBox(QStringLiteral("Brouwconstanten"), this);
     groep->setObjectName(QStringLiteral("GroupBox1"));
-    groep->setGeometry(8, 8, 324, 502);
+    zetPlek(groep, QRect(8, 8, 324, 502));
     int y = 22;
     for (const auto& rij : constanteRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);

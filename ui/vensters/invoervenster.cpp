@@ -26,7 +26,7 @@ void Invoervenster::maakButton1(int x, int y)
 {
     Button1 = new QPushButton(QStringLiteral("verwerk data"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(x, y, 110, 25);
+    zetPlek(Button1, QRect(x, y, 110, 25));
     Button1->setToolTip(QStringLiteral("Neemt de ingevulde waarden over en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &Invoervenster::Button1Click);
     zetHoofdknop(this, Button1);

@@ -33,7 +33,7 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Moutspec"));
-    setFixedSize(236, 136);
+    zetVasteGrootte(this, QSize(236, 136));
 
     int y = 12;
     for (const auto& rij : specRijen) {
@@ -45,7 +45,7 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(120, 100, 73, 25);
+    zetPlek(Button1, QRect(120, 100, 73, 25));
     Button1->setToolTip(QStringLiteral("Berekent extraheerbaar deel en eiwitfactor uit de analyse, zet ze op de pagina "
                                        "brouwen en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);

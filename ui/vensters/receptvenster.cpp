@@ -38,11 +38,11 @@ TreceptForm::TreceptForm(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("receptForm"));
     setWindowTitle(QStringLiteral("receptForm"));
-    setFixedSize(452, 262);
+    zetVasteGrootte(this, QSize(452, 262));
 
     auto* groep = new QGroupBox(QStringLiteral("recept"), this);
     groep->setObjectName(QStringLiteral("GroupBox1"));
-    groep->setGeometry(8, 8, 436, 196);
+    zetPlek(groep, QRect(8, 8, 436, 196));
     int y = 22;
     for (const auto& rij : receptRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);

@@ -73,11 +73,11 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("uitkomsten"));
     setWindowTitle(QStringLiteral("uitkomsten"));
-    setFixedSize(456, 330);
+    zetVasteGrootte(this, QSize(456, 330));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(6, 6, 444, 318);
+    zetPlek(PageControl1, QRect(6, 6, 444, 318));
 
     QWidget* plekken[aantalPlekken] = {};
     auto tab = [this](const char* titel) {
@@ -93,7 +93,7 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
     auto groep = [&](const char* naam, const char* titel, int y) {
         auto* g = new QGroupBox(QString::fromUtf8(titel), plekken[aanvullend]);
         g->setObjectName(QString::fromUtf8(naam));
-        g->setGeometry(8, y, 308, 128);
+        zetPlek(g, QRect(8, y, 308, 128));
         return g;
     };
     plekken[wortGroep] = groep("GroupBox1", "wort samenstelling", 6);
