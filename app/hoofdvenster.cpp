@@ -172,6 +172,8 @@ void TForm1::maakPaginas()
     PageControl1->tabBar()->hide();
     paginaVlak_ = new PaginaVlak;
     paginaVlak_->setObjectName(QStringLiteral("paginaVlak"));
+    // Tab goes from field to field, not to the area that scrolls them.
+    paginaVlak_->setFocusPolicy(Qt::NoFocus);
     paginaVlak_->setAlignment(Qt::AlignCenter);
     paginaVlak_->setWidget(PageControl1);
 
@@ -331,7 +333,12 @@ void TForm1::legUit()
         rij->setSpacing(geschaald(6, factor));
     Button2->setFixedSize(geschaald(QSize(217, 25), factor));
     Button1->setFixedSize(geschaald(QSize(90, 25), factor));
-    PageControl1->setFixedSize(geschaald(paginaMaat, factor));
+    // Wide enough for the widest page; the control's frame takes a few pixels of it.
+    QSize maat = paginaMaat;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (const QVariant breedte = PageControl1->widget(i)->property("basisBreedte"); breedte.isValid())
+            maat.setWidth(std::max(maat.width(), breedte.toInt() + 6));
+    PageControl1->setFixedSize(geschaald(maat, factor));
 
     // The list as wide as its longest caption and as high as all of them, so that
     // every caption shows whatever the window's size.

@@ -9,7 +9,7 @@ namespace {
 // Puts a label at the height of its field.
 void centreer(QLabel* label, const QLineEdit* veld)
 {
-    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
+    zetPlek(label, QRect(label->x(), veld->y() + (veld->height() - label->height()) / 2, label->width(), label->height()));
 }
 
 } // namespace
@@ -29,7 +29,7 @@ QGroupBox* maakGroep(QWidget* ouder, const char* naam, const QString& titel, QRe
     auto* groep = new QGroupBox(titel, ouder);
     if (naam)
         groep->setObjectName(QString::fromUtf8(naam));
-    groep->setGeometry(plek);
+    zetPlek(groep, plek);
     return groep;
 }
 
@@ -37,7 +37,7 @@ QPushButton* maakKnop(QWidget* ouder, const char* naam, const QString& tekst, QR
 {
     auto* knop = new QPushButton(tekst, ouder);
     knop->setObjectName(QString::fromUtf8(naam));
-    knop->setGeometry(plek);
+    zetPlek(knop, plek);
     knop->setToolTip(tip);
     return knop;
 }

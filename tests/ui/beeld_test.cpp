@@ -111,8 +111,8 @@ private slots:
     {
         Venster v;
         const QSize pagina = v.hoofd.PageControl1->size();
-        v.hoofd.resize(1200, 900);
-        QTRY_COMPARE(v.hoofd.size(), QSize(1200, 900));
+        v.hoofd.resize(1600, 1000);
+        QTRY_COMPARE(v.hoofd.size(), QSize(1600, 1000));
         QTRY_VERIFY(v.vlak->viewport()->width() > pagina.width() && v.vlak->viewport()->height() > pagina.height());
         QCOMPARE(v.hoofd.PageControl1->size(), pagina);
         const QPoint midden = v.hoofd.PageControl1->geometry().center();

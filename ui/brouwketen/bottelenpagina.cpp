@@ -155,8 +155,9 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });
     maakBottelsuikerGroep();
-    // The group lies beside the diagram: the page is wider than the diagram alone.
-    setMinimumWidth(bottelsuikerPlek.right() + 9);
+    // The group lies beside the diagram: the page is wider than the diagram alone
+    // (in base pixels; the main window sizes its page control for the widest page).
+    setProperty("basisBreedte", bottelsuikerPlek.right() + 9);
 }
 
 void BottelenPagina::maakBottelsuikerGroep()

@@ -114,7 +114,7 @@ DecoctiePagina::DecoctiePagina(Omgeving& omgeving, QWidget* ouder)
     for (int i = 0; i < maxRusten; ++i) {
         const int y = rijY + i * rijAfstand;
         QLabel* label = maakLabel(uitkomsten, QString::fromUtf8(stapLabels[i]), 10, y);
-        label->move(10, y + (21 - label->height()) / 2); // at the height of its row
+        zetPlek(label, QRect(10, y + (21 - label->height()) / 2, label->width(), label->height())); // at the height of its row
         for (int k = 0; k < aantalKolommen; ++k) {
             QLineEdit* veld
                 = maakVeld(uitkomsten, { stapVelden[i][k], "", uit, kolomX + k * kolomAfstand, y, kolomBreedte });
