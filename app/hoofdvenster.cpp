@@ -1,5 +1,6 @@
 #include "hoofdvenster.h"
 
+#include "batchbladafdruk.h"
 #include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
 #include "brouwenpagina.h"
@@ -22,6 +23,7 @@
 #include "verdampenpagina.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -47,6 +49,11 @@ TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     maakPaginas();
+    menuBestand = new QMenu(QStringLiteral("&Bestand"), this);
+    menuBestand->setObjectName(QStringLiteral("menuBestand"));
+    // The batch's own name, date, volume and notes are not kept yet: the sheet leaves them blank.
+    voegBatchbladActiesToe(menuBestand, *this, [] { return Batchkop {}; });
+    addActions(menuBestand->actions());
     omgeving_.glycerolVeld = findChild<QLineEdit*>(QStringLiteral("glycerolfactorgistingEdit"));
     FormCreate();
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class BrouwenPagina;
@@ -36,6 +37,8 @@ public:
     Omgeving& omgeving() { return omgeving_; }
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
+    // The file menu's actions; their shortcuts work in the window.
+    QMenu* menuBestand = nullptr;
 
 public slots:
     void FormCreate();

@@ -3,6 +3,7 @@
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
+#include "batchbladafdruk.h"
 #include "brouwconstantenvenster.h"
 #include "dialogen.h"
 #include "handler.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <cstdio>
@@ -36,6 +38,7 @@ public:
     void fout(const QString& t) override { meld("fout", t); }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+    bool kiesPrinter(QPrinter&) override { return false; }
 
 private:
     static void meld(const char* soort, const QString& tekst)
@@ -52,13 +55,18 @@ QString bestandsnaam(const QString& tekst)
     return naam;
 }
 
+bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
+{
+    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
+    const bool gelukt = beeld.save(pad);
+    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
+    return gelukt;
+}
+
 bool bewaar(QWidget* venster, const QString& map, const QString& naam)
 {
     QApplication::processEvents();
-    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
-    const bool gelukt = venster->grab().save(pad);
-    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
-    return gelukt;
+    return bewaarBeeld(venster->grab().toImage(), map, naam);
 }
 
 } // namespace
@@ -145,5 +153,8 @@ int main(int argc, char* argv[])
         venster->show();
         alles &= bewaar(venster, map, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
     }
+
+    // The batch sheet after "Bereken", as the program prints it.
+    alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad"));
     return alles ? 0 : 1;
 }
