@@ -4,6 +4,7 @@
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
+#include "batchbladafdruk.h"
 #include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
 #include "decoctiepagina.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <cstdio>
@@ -46,6 +48,7 @@ public:
     }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+    bool kiesPrinter(QPrinter&) override { return false; }
 
 private:
     static void meld(const char* soort, const QString& tekst)
@@ -62,13 +65,18 @@ QString bestandsnaam(const QString& tekst)
     return naam;
 }
 
+bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
+{
+    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
+    const bool gelukt = beeld.save(pad);
+    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
+    return gelukt;
+}
+
 bool bewaar(QWidget* venster, const QString& map, const QString& naam)
 {
     QApplication::processEvents();
-    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
-    const bool gelukt = venster->grab().save(pad);
-    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
-    return gelukt;
+    return bewaarBeeld(venster->grab().toImage(), map, naam);
 }
 
 // Every page and window of a at the zoom it has; achtervoegsel ends every file name.
@@ -147,6 +155,9 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         venster->show();
         bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
     }
+
+    // The batch sheet after "Bereken", as the program prints it.
+    alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad") + achtervoegsel);
 
     // The helpers that fill their own results, each page after its own click, the
     // page alone at its own size; last, so that the fits of the alcohol page change

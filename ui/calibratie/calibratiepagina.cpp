@@ -53,8 +53,7 @@ constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
 
 void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
 {
-    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)),
-        { "Cannot create file", "Write error on file" });
+    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)), standaardSchrijfwoorden);
 }
 
 // The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
