@@ -4,7 +4,9 @@
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
 #include "brouwconstantenvenster.h"
+#include "brouwproces.h"
 #include "dialogen.h"
+#include "gistingsverlooppagina.h"
 #include "handler.h"
 #include "informatievenster.h"
 #include "hoofdvenster.h"
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -61,6 +64,42 @@ bool bewaar(QWidget* venster, const QString& map, const QString& naam)
     return gelukt;
 }
 
+// Two weeks of a batch read every 12 hours, as a brewer would log it: the
+// hydrometer with the sample's temperature each time, the refractometer every
+// other reading. The readings are what the model gives for the recipe and
+// constants of the windows as the sugar ferments (a day's lag, then a decay
+// with a time constant of 2.5 days), rounded as the instruments show them.
+Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
+{
+    Gistingslog log;
+    log.beginSG = "1050";
+    log.beginPlato = "12.4";
+    log.beginBrix = "12.8";
+    log.beginZeiss = "65.44";
+    log.beginRi = "1.352";
+    constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
+    constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
+    for (int i = 0; i < aantal; ++i) {
+        const double dagen = i * 0.5;
+        const double vergist = dagen < 1 ? 0.05 * dagen : 1 - 0.95 * std::exp(-(dagen - 1) / 2.5);
+        TBrouwconstanten c = constanten;
+        c.vgb = constanten.vgb * vergist;
+        const TBrouwresultaat r = BerekenBrouwproces(recept, c, glycerolfactor);
+        Logregel regel;
+        regel.tijd = begin + std::int64_t(i) * 12 * 3600;
+        regel.SG = std::round(r.gisting.SG * 2000) / 2000; // a hydrometer read to half a point
+        regel.temperatuur = 18 + 2 * std::abs(std::sin(i * 0.7));
+        if (i % 2 == 0)
+            regel.Brix = std::round(r.gisting.Brix * 10) / 10;
+        if (i == 0)
+            regel.notitie = "gist aangesteld";
+        else if (i == 16)
+            regel.notitie = "droog gehopt";
+        log.regels.push_back(regel);
+    }
+    return log;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -79,6 +118,11 @@ int main(int argc, char* argv[])
     TForm1& hoofd = *a.Form1;
     hoofd.show();
     bool alles = true;
+    if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
+        voerUit(dialogen, [&] {
+            log->zetLog(voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
+                                     hoofd.omgeving().leesGlycerolfactor()));
+        });
 
     // First the pages as they come up, then the brewing pages after "Bereken".
     int nummer = 1;

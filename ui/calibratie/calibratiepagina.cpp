@@ -1,5 +1,6 @@
 #include "calibratiepagina.h"
 
+#include "bestanden.h"
 #include "calibratiepunten.h"
 #include "getallen.h"
 #include "handler.h"
@@ -9,11 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <array>
-#include <exception>
-#include <string>
 
 namespace {
 
@@ -36,51 +34,12 @@ constexpr std::array<Schaalrij, aantalSchalen> schaalrijen { {
 const QString bestandsfilter = QStringLiteral("calibration files [*.txt]|*.txt");
 const QString beginNaam = QStringLiteral("calibratie.txt");
 
-// A calibration file cannot be created, opened, read or written. Reported in the
-// error box like an arithmetic fault, and like it ends the handler.
-class BestandsFout : public std::exception {
-public:
-    BestandsFout(const char* wat, const QString& naam, QString reden)
-    {
-        if (!reden.isEmpty())
-            reden[0] = reden[0].toUpper(); // the system's reasons come in either case
-        tekst_ = QStringLiteral("%1 \"%2\". %3").arg(QString::fromLatin1(wat), naam, reden).toStdString();
-    }
-    const char* what() const noexcept override { return tekst_.c_str(); }
-
-private:
-    std::string tekst_; // UTF-8, without the full stop the error box adds
-};
-
 constexpr int aantalRegels = calibratieRegels;
 // The longest line a calibration file may hold, line break not counted. Ten
 // such lines bound what is read, so no file can hang the program or fill its
 // memory.
 constexpr qsizetype maxRegel = 1024;
 constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
-
-// QSaveFile writes beside the file and renames only after every byte was written,
-// so a failure leaves an earlier file of that name as it was.
-void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
-{
-    const QByteArray inhoud = QByteArray::fromStdString(calibratiebestandTekst(lijnen));
-    QSaveFile bestand(naam);
-    // Unbuffered: a buffered flush takes a short write (a full disk, a size
-    // limit) as done and would commit a truncated file.
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw BestandsFout("Cannot create file", naam, bestand.errorString());
-    for (qsizetype geschreven = 0; geschreven < inhoud.size();) {
-        const qint64 n = bestand.write(inhoud.constData() + geschreven, inhoud.size() - geschreven);
-        if (n <= 0) {
-            const QString reden = bestand.errorString();
-            bestand.cancelWriting();
-            throw BestandsFout("Write error on file", naam, reden);
-        }
-        geschreven += n;
-    }
-    if (!bestand.commit())
-        throw BestandsFout("Write error on file", naam, bestand.errorString());
-}
 
 // The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
 // a missing line is empty. Lines after the tenth are not read.
@@ -371,7 +330,7 @@ void CalibratiePagina::calibreerButtonClick()
         if (!naam)
             return;
         bewaarNaam_ = *naam;
-        schrijfCalibratiebestand(*naam, omgeving_.werk.Calibratielijnen);
+        schrijfBestand(*naam, QByteArray::fromStdString(calibratiebestandTekst(omgeving_.werk.Calibratielijnen)));
     });
 }
 
@@ -404,5 +363,14 @@ void CalibratiePagina::HerberekenGemeten()
             [this](Schaal schaal, Punt punt, double veldwaarde) {
                 schrijf(oplossingVan(punt).gemeten[schaal], veldwaarde, 2, schaalrijen[schaal].gemetenDecimalen);
             });
+    });
+}
+
+void CalibratiePagina::toonLijn(Schaal schaal)
+{
+    voerUit(dialogen(), [&] {
+        for (const auto& o : oplossingen)
+            schrijf(o.gemeten[schaal], gemetenUitLijn(omgeving_.werk.*o.punt, omgeving_.werk.Calibratielijnen, schaal),
+                2, schaalrijen[schaal].gemetenDecimalen);
     });
 }
