@@ -4,7 +4,9 @@
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
 #include "brouwconstantenvenster.h"
+#include "aflezingen.h"
 #include "brouwproces.h"
+#include "getallen.h"
 #include "dialogen.h"
 #include "gistingsverlooppagina.h"
 #include "handler.h"
@@ -66,17 +68,23 @@ bool bewaar(QWidget* venster, const QString& map, const QString& naam)
 
 // Two weeks of a batch read every 12 hours, as a brewer would log it: the
 // hydrometer with the sample's temperature each time, the refractometer every
-// other reading. The readings are what the model gives for the recipe and
+// other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
 // constants of the windows as the sugar ferments (a day's lag, then a decay
 // with a time constant of 2.5 days), rounded as the instruments show them.
 Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
 {
+    // A recipe with a wort of about 1050.
+    TRecept r50 = recept;
+    const TBrouwresultaat wort = BerekenBrouwproces(r50, constanten, glycerolfactor);
+    r50.moutgewicht = recept.moutgewicht * 0.050 / (wort.wort.SG - 1);
+    const TOplossingswaarden begin50 = BerekenBrouwproces(r50, constanten, glycerolfactor).wort;
     Gistingslog log;
-    log.beginSG = "1050";
-    log.beginPlato = "12.4";
-    log.beginBrix = "12.8";
-    log.beginZeiss = "65.44";
-    log.beginRi = "1.352";
+    auto tekst = [](double x, int decimalen) { return GetalNaarTekst(x, 1, decimalen).toStdString(); };
+    log.beginSG = tekst(begin50.SG * 1000, 1);
+    log.beginPlato = tekst(begin50.Plato, 1);
+    log.beginBrix = tekst(begin50.Brix, 1);
+    log.beginZeiss = tekst(bepaalAflezing(identiteitslijnen(), schaalZeiss, begin50.Brix), 2);
+    log.beginRi = tekst(bepaalAflezing(identiteitslijnen(), schaalRi, begin50.Brix), 4);
     constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
     constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
     for (int i = 0; i < aantal; ++i) {
@@ -84,13 +92,13 @@ Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constant
         const double vergist = dagen < 1 ? 0.05 * dagen : 1 - 0.95 * std::exp(-(dagen - 1) / 2.5);
         TBrouwconstanten c = constanten;
         c.vgb = constanten.vgb * vergist;
-        const TBrouwresultaat r = BerekenBrouwproces(recept, c, glycerolfactor);
+        const TBrouwresultaat r = BerekenBrouwproces(r50, c, glycerolfactor);
         Logregel regel;
         regel.tijd = begin + std::int64_t(i) * 12 * 3600;
         regel.SG = std::round(r.gisting.SG * 2000) / 2000; // a hydrometer read to half a point
         regel.temperatuur = 18 + 2 * std::abs(std::sin(i * 0.7));
         if (i % 2 == 0)
-            regel.Brix = std::round(r.gisting.Brix * 10) / 10;
+            regel.Brix = std::round(r.gisting.Brix * 100) / 100; // a digital refractometer
         if (i == 0)
             regel.notitie = "gist aangesteld";
         else if (i == 16)

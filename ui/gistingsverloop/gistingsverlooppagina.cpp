@@ -61,7 +61,7 @@ QTableView* maakTabel(QWidget* ouder, const char* naam, Logmodel* model)
     tabel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     tabel->verticalHeader()->setDefaultSectionSize(18);
-    tabel->horizontalHeader()->setDefaultSectionSize(62);
+    tabel->horizontalHeader()->setDefaultSectionSize(56);
     tabel->horizontalHeader()->setMinimumSectionSize(30);
     tabel->setWordWrap(false);
     return tabel;
@@ -125,7 +125,7 @@ void GistingsverloopPagina::maakVoorkant()
     maakLabel(correctie, QStringLiteral("SG × 1000; het monster zet uit als een suikeroplossing van zijn Plato"), 6,
               58, 234);
 
-    auto* keuze = new RadioGroep(this, "grafiekKeuze", QStringLiteral("grafiek"), {"ware SG", "Plato"}, 0,
+    auto* keuze = new RadioGroep(this, "grafiekKeuze", QStringLiteral("grafiek"), {"SG", "Plato"}, 0,
                                  QRect(470, 102, 129, 40), 2);
     connect(keuze, &RadioGroep::geklikt, this, &P::tekenGrafiek);
 
@@ -169,12 +169,14 @@ void GistingsverloopPagina::maakTabellen()
     auto* splitser = new QSplitter(Qt::Vertical);
     splitser->setObjectName(QStringLiteral("gistingsverloopSplitser"));
     tabel_ = maakTabel(splitser, "gistingsverloopTabel", metingen_);
-    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 96);
+    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 106);
     tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), 90);
     grafiek_ = new Loggrafiek(splitser);
     grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
-    splitser->setStretchFactor(0, 2);
-    splitser->setStretchFactor(1, 3);
+    // The chart is what a brewer looks at first: it gets two thirds of the height.
+    splitser->setStretchFactor(0, 1);
+    splitser->setStretchFactor(1, 2);
+    splitser->setSizes({100, 200});
     tabs_->addTab(splitser, QStringLiteral("metingen"));
 
     auto* ijkblad = new QWidget;

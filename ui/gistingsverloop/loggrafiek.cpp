@@ -40,6 +40,7 @@ void zetBereik(QValueAxis* as, double laag, double hoog, double ondergrens)
 QValueAxis* maakAs(const QString& titel, const QColor& kleur)
 {
     auto* as = new QValueAxis;
+    // Short titles: the legend names the lines, the axis gives the unit.
     as->setTitleText(titel);
     as->setLabelFormat(QStringLiteral("%.1f"));
     as->setTitleBrush(kleur);
@@ -56,9 +57,9 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
     , alcohol_(new QLineSeries)
     , temperatuur_(new QLineSeries)
     , tijdas_(new QDateTimeAxis)
-    , zwaarteas_(maakAs(QStringLiteral("ware SG (× 1000)"), QColor(0, 70, 160)))
-    , alcoholas_(maakAs(QStringLiteral("alcohol (% vol)"), QColor(170, 60, 0)))
-    , temperatuuras_(maakAs(QStringLiteral("temperatuur (°C)"), QColor(150, 150, 150)))
+    , zwaarteas_(maakAs(QStringLiteral("SG × 1000"), QColor(0, 70, 160)))
+    , alcoholas_(maakAs(QStringLiteral("% vol"), QColor(170, 60, 0)))
+    , temperatuuras_(maakAs(QStringLiteral("°C"), QColor(150, 150, 150)))
 {
     auto* grafiek = new QChart;
     grafiek->setAnimationOptions(QChart::NoAnimation);
@@ -128,7 +129,7 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
     alcohol_->replace(alcohol);
     temperatuur_->replace(temperatuur);
     zwaarte_->setName(plato ? QStringLiteral("Plato") : QStringLiteral("ware SG"));
-    zwaarteas_->setTitleText(plato ? QStringLiteral("Plato (°P)") : QStringLiteral("ware SG (× 1000)"));
+    zwaarteas_->setTitleText(plato ? QStringLiteral("°P") : QStringLiteral("SG × 1000"));
 
     auto bereik = [](const QList<QPointF>& punten, auto& laag, auto& hoog) {
         const auto [minimum, maximum] = std::minmax_element(
