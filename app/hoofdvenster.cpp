@@ -13,6 +13,7 @@
 #include "eiwitpagina.h"
 #include "gecalibreerdepagina.h"
 #include "getallen.h"
+#include "gistingsverlooppagina.h"
 #include "gistenpagina.h"
 #include "icoon.h"
 #include "informatievenster.h"
@@ -204,6 +205,7 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.alcoholberekeningen, "TabSheetAlcoholberekeningen", "Alcoholberekeningen");
     p.losseBerekeningen2 = new LosseBerekeningen2Pagina(omgeving_);
     voegToe(PageControl1, p.losseBerekeningen2, "TabSheetLosseBerekeningen2", "losse berekeningen2");
+    voegToe(PageControl1, new GistingsverloopPagina(omgeving_), "TabSheetGistingsverloop", "gistingsverloop");
 
     PageControl2 = new QTabWidget(p.alcoholberekeningen);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
