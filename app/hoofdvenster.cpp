@@ -1,5 +1,6 @@
 #include "hoofdvenster.h"
 
+#include "batchbladafdruk.h"
 #include "berekendeuitkomstenpagina.h"
 #include "bottelenpagina.h"
 #include "brouwbestand.h"
@@ -12,6 +13,7 @@
 #include "eiwitpagina.h"
 #include "gecalibreerdepagina.h"
 #include "getallen.h"
+#include "gistingsverlooppagina.h"
 #include "gistenpagina.h"
 #include "icoon.h"
 #include "informatievenster.h"
@@ -205,6 +207,7 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.alcoholberekeningen, "TabSheetAlcoholberekeningen", "Alcoholberekeningen");
     p.losseBerekeningen2 = new LosseBerekeningen2Pagina(omgeving_);
     voegToe(PageControl1, p.losseBerekeningen2, "TabSheetLosseBerekeningen2", "losse berekeningen2");
+    voegToe(PageControl1, new GistingsverloopPagina(omgeving_), "TabSheetGistingsverloop", "gistingsverloop");
 
     PageControl2 = new QTabWidget(p.alcoholberekeningen);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
@@ -402,7 +405,20 @@ void TForm1::koppelVensters(const Vensters& vensters)
                 [this](double suiker, double eiwit) { brouwketen_.moutspecNaarInvoer(suiker, eiwit); });
     // Every window exists now: the start-up state a new batch returns to.
     brouwbestand_ = new Brouwbestand(this, omgeving_, paginas_.calibratie);
-    voegBestandsactiesToe(findChild<QMenu*>(QStringLiteral("menuBestand")), *brouwbestand_);
+    QMenu* bestand = findChild<QMenu*>(QStringLiteral("menuBestand"));
+    voegBestandsactiesToe(bestand, *brouwbestand_);
+    voegBatchbladActiesToe(bestand, *this, [this] {
+        const Brouwselgegevens& b = omgeving_.brouwsel;
+        return Batchkop { b.naam.toStdString(),
+            b.datum.isValid() ? b.datum.toString(QStringLiteral("d-M-yyyy")).toStdString() : std::string(), b.volume,
+            b.notities.toStdString() };
+    });
+    // "Afsluiten" stays the last entry.
+    if (auto* afsluiten = findChild<QAction*>(QStringLiteral("actieAfsluiten"))) {
+        bestand->removeAction(afsluiten);
+        bestand->addSeparator();
+        bestand->addAction(afsluiten);
+    }
 }
 
 void TForm1::Button1Click()

@@ -4,11 +4,16 @@
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
+#include "batchbladafdruk.h"
 #include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
+#include "aflezingen.h"
+#include "brouwproces.h"
 #include "decoctiepagina.h"
 #include "dialogen.h"
 #include "eindsgpagina.h"
+#include "getallen.h"
+#include "gistingsverlooppagina.h"
 #include "handler.h"
 #include "informatievenster.h"
 #include "hoofdvenster.h"
@@ -20,8 +25,10 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -46,6 +53,7 @@ public:
     }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+    bool kiesPrinter(QPrinter&) override { return false; }
 
 private:
     static void meld(const char* soort, const QString& tekst)
@@ -62,13 +70,61 @@ QString bestandsnaam(const QString& tekst)
     return naam;
 }
 
+bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
+{
+    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
+    const bool gelukt = beeld.save(pad);
+    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
+    return gelukt;
+}
+
+// Two weeks of a batch read every 12 hours, as a brewer would log it: the
+// hydrometer with the sample's temperature each time, the refractometer every
+// other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
+// constants of the windows as the sugar ferments (a day's lag, then a decay
+// with a time constant of 2.5 days), rounded as the instruments show them.
+Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
+{
+    // A recipe with a wort of about 1050.
+    TRecept r50 = recept;
+    const TBrouwresultaat wort = BerekenBrouwproces(r50, constanten, glycerolfactor);
+    r50.moutgewicht = recept.moutgewicht * 0.050 / (wort.wort.SG - 1);
+    const TOplossingswaarden begin50 = BerekenBrouwproces(r50, constanten, glycerolfactor).wort;
+    Gistingslog log;
+    auto tekst = [](double x, int decimalen) { return GetalNaarTekst(x, 1, decimalen).toStdString(); };
+    log.beginSG = tekst(begin50.SG * 1000, 1);
+    log.beginPlato = tekst(begin50.Plato, 1);
+    log.beginBrix = tekst(begin50.Brix, 1);
+    log.beginZeiss = tekst(bepaalAflezing(identiteitslijnen(), schaalZeiss, begin50.Brix), 2);
+    log.beginRi = tekst(bepaalAflezing(identiteitslijnen(), schaalRi, begin50.Brix), 4);
+    constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
+    constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
+    for (int i = 0; i < aantal; ++i) {
+        const double dagen = i * 0.5;
+        const double vergist = dagen < 1 ? 0.05 * dagen : 1 - 0.95 * std::exp(-(dagen - 1) / 2.5);
+        TBrouwconstanten c = constanten;
+        c.vgb = constanten.vgb * vergist;
+        const TBrouwresultaat r = BerekenBrouwproces(r50, c, glycerolfactor);
+        Logregel regel;
+        regel.tijd = begin + std::int64_t(i) * 12 * 3600;
+        regel.SG = std::round(r.gisting.SG * 2000) / 2000; // a hydrometer read to half a point
+        regel.temperatuur = 18 + 2 * std::abs(std::sin(i * 0.7));
+        if (i % 2 == 0)
+            regel.Brix = std::round(r.gisting.Brix * 100) / 100; // a digital refractometer
+        if (i == 0)
+            regel.notitie = "gist aangesteld";
+        else if (i == 16)
+            regel.notitie = "droog gehopt";
+        log.regels.push_back(regel);
+    }
+    return log;
+}
+
+
 bool bewaar(QWidget* venster, const QString& map, const QString& naam)
 {
     QApplication::processEvents();
-    const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
-    const bool gelukt = venster->grab().save(pad);
-    std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
-    return gelukt;
+    return bewaarBeeld(venster->grab().toImage(), map, naam);
 }
 
 // Every page and window of a at the zoom it has; achtervoegsel ends every file name.
@@ -78,6 +134,11 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
     bool alles = true;
     auto bewaarAls
         = [&](QWidget* venster, const QString& naam) { alles &= bewaar(venster, map, naam + achtervoegsel); };
+    if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
+        voerUit(dialogen, [&] {
+            log->zetLog(voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
+                                     hoofd.omgeving().leesGlycerolfactor()));
+        });
 
     // First the pages as they come up, then the brewing pages after "Bereken".
     int nummer = 1;
@@ -147,6 +208,9 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         venster->show();
         bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
     }
+
+    // The batch sheet after "Bereken", as the program prints it.
+    alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad") + achtervoegsel);
 
     // The helpers that fill their own results, each page after its own click, the
     // page alone at its own size; last, so that the fits of the alcohol page change

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -118,6 +119,13 @@ std::optional<QString> QtDialogen::bewaarBestand(const QString& startNaam, const
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialoog.selectedFiles().constFirst();
+}
+
+bool QtDialogen::kiesPrinter(QPrinter& printer)
+{
+    QPrintDialog dialoog(&printer, ouder_);
+    const NieuweLus lus;
+    return dialoog.exec() == QDialog::Accepted;
 }
 
 void toon(Dialogen& dialogen, const Melding& melding)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 enum class Opslaanantwoord { Opslaan, Negeren, Annuleren };
@@ -30,6 +31,9 @@ public:
     // Open and save dialogs; empty when the user cancels.
     virtual std::optional<QString> openBestand(const QString& startNaam, const QString& filter) = 0;
     virtual std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) = 0;
+    // The print dialog: the user chooses a printer and its settings in printer;
+    // false when the user cancels.
+    virtual bool kiesPrinter(QPrinter& printer) = 0;
 };
 
 // The real boxes: QMessageBox and QFileDialog.
@@ -46,6 +50,7 @@ public:
     Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+    bool kiesPrinter(QPrinter& printer) override;
 
     // Text as a message box shows it: line breaks for carriage returns, and an
     // overlong text (a pasted page, say) shortened in the middle.

@@ -26,6 +26,9 @@ struct Schrijfwoorden {
     const char* schrijven; // a write or the final rename failed
 };
 
+// The words of the calibration file, the batch sheet's PDF and the results' CSV.
+inline constexpr Schrijfwoorden standaardSchrijfwoorden { "Cannot create file", "Write error on file" };
+
 // QSaveFile writes beside the file and renames only after every byte was written,
 // so a failure leaves an earlier file of that name as it was.
 void schrijfAtomisch(const QString& naam, const QByteArray& inhoud, const Schrijfwoorden& woorden);

@@ -19,12 +19,9 @@
 #include <QtTest>
 
 #include <array>
-#include <csignal>
 #include <linux/capability.h>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -60,36 +57,6 @@ void schrijf(const QString& pad, const QByteArray& inhoud)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(inhoud), inhoud.size());
 }
-
-// Root may replace another user's file in a folder with the sticky bit (as
-// /tmp) through the capability CAP_FOWNER; an ordinary user may not. While this
-// guard lives, the calling thread (the test's, which also runs the handlers)
-// works without that capability, as an ordinary user would; afterwards it has
-// exactly the capabilities it had.
-class ZonderFowner {
-public:
-    ZonderFowner()
-    {
-        if (syscall(SYS_capget, &kop_, voor_.data()) != 0)
-            return;
-        auto zonder = voor_;
-        zonder[CAP_TO_INDEX(CAP_FOWNER)].effective &= ~CAP_TO_MASK(CAP_FOWNER);
-        gelukt_ = syscall(SYS_capset, &kop_, zonder.data()) == 0;
-    }
-    ~ZonderFowner()
-    {
-        if (gelukt_)
-            syscall(SYS_capset, &kop_, voor_.data());
-    }
-    ZonderFowner(const ZonderFowner&) = delete;
-    ZonderFowner& operator=(const ZonderFowner&) = delete;
-    bool gelukt() const { return gelukt_; }
-
-private:
-    __user_cap_header_struct kop_ { _LINUX_CAPABILITY_VERSION_3, 0 };
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> voor_ {};
-    bool gelukt_ = false;
-};
 
 // A save file at pad opens and takes every byte, and only its commit fails.
 bool alleenVastleggenFaalt(const QString& pad)
@@ -467,24 +434,20 @@ private slots:
         v.typ("Edit61", "1002");
         v.werk().Calibratielijnen.fill(merk);
 
-        rlimit grens {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &grens), 0);
-        const rlimit bewaard = grens;
-        auto* oudeHandler = std::signal(SIGXFSZ, SIG_IGN);
+        std::optional<MetBestandsgrens> grens;
         if (soort == "grootteLimiet") {
-            grens.rlim_cur = 20; // bytes: less than the 90 of a calibration file
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &grens), 0);
+            grens.emplace(20); // bytes: less than the 90 of a calibration file
+            QVERIFY(grens->gelukt());
         }
-        std::optional<ZonderFowner> zonderFowner;
+        std::optional<ZonderRechten> zonderFowner;
         if (soort == "vreemdBestand") {
-            zonderFowner.emplace();
+            zonderFowner.emplace(std::initializer_list<int> { CAP_FOWNER });
             QVERIFY(zonderFowner->gelukt());
             QVERIFY(alleenVastleggenFaalt(pad));
         }
         v.bewaar(pad);
         zonderFowner.reset();
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &bewaard), 0);
-        std::signal(SIGXFSZ, oudeHandler);
+        grens.reset();
 
         QCOMPARE(v.d.aantal("fout"), 1);
         const QString fout = v.d.teksten("fout").first();

@@ -33,7 +33,8 @@ private slots:
         QTabWidget* p1 = a.Form1->PageControl1;
         const QStringList verwacht1{"brouwen", "gisten", "bottelen", "uitkoken alcohol", "berekende uitkomsten",
                                     "losse berekeningen1", "Brouw water infusie", "Brouwwater decoctie",
-                                    "Eiwit bepaling", "Alcoholberekeningen", "losse berekeningen2"};
+                                    "Eiwit bepaling", "Alcoholberekeningen", "losse berekeningen2",
+                                    "gistingsverloop"};
         QCOMPARE(tabTitels(p1), verwacht1);
         QCOMPARE(p1->currentIndex(), 0);
 

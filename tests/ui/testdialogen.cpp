@@ -1,5 +1,7 @@
 #include "testdialogen.h"
 
+#include <QPrinter>
+
 void TestDialogen::waarschuwing(const QString& tekst) { getoond.append({QStringLiteral("waarschuwing"), tekst}); }
 void TestDialogen::informatie(const QString& tekst) { getoond.append({QStringLiteral("informatie"), tekst}); }
 void TestDialogen::bericht(const QString& tekst) { getoond.append({QStringLiteral("bericht"), tekst}); }
@@ -37,6 +39,16 @@ std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const
 std::optional<QString> TestDialogen::bewaarBestand(const QString& startNaam, const QString& filter)
 {
     return bestandsdialoog(QStringLiteral("bewaar"), startNaam, filter);
+}
+
+bool TestDialogen::kiesPrinter(QPrinter& printer)
+{
+    const std::optional<QString> naam = bestandsdialoog(QStringLiteral("afdrukken"), QString(), QString());
+    if (!naam)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*naam);
+    return true;
 }
 
 std::optional<QString> TestDialogen::bestandsdialoog(const QString& soort, const QString& startNaam,

@@ -12,11 +12,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <Qt>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -56,6 +60,77 @@ public:
 // CMake function that builds them checks that each includes this header).
 #undef QTEST_MAIN
 #define QTEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(BewaakteTest<TestObject>, QTEST_MAIN_SETUP())
+
+// While it lives, the calling thread (the test's, which also runs the handlers)
+// works without the given capabilities, as an ordinary user would: root may
+// write into a read-only folder (CAP_DAC_OVERRIDE) and replace another user's
+// file in a folder with the sticky bit (CAP_FOWNER). Afterwards the thread has
+// exactly the capabilities it had.
+class ZonderRechten {
+public:
+    explicit ZonderRechten(std::initializer_list<int> rechten);
+    ~ZonderRechten();
+    ZonderRechten(const ZonderRechten&) = delete;
+    ZonderRechten& operator=(const ZonderRechten&) = delete;
+    bool gelukt() const { return gelukt_; }
+
+private:
+    std::array<std::uint32_t, 8> voor_ {}; // the kernel's capability sets, as capget gives them
+    bool gelukt_ = false;
+};
+
+// While it lives, no file may grow past bytes, and a write past it fails
+// ("File too large") instead of ending the program with SIGXFSZ: a full disk
+// without filling one. Afterwards the limit and the signal are as they were.
+class MetBestandsgrens {
+public:
+    explicit MetBestandsgrens(unsigned long bytes);
+    ~MetBestandsgrens();
+    MetBestandsgrens(const MetBestandsgrens&) = delete;
+    MetBestandsgrens& operator=(const MetBestandsgrens&) = delete;
+    bool gelukt() const { return gelukt_; }
+
+private:
+    unsigned long bewaardHuidig_ = 0;
+    unsigned long bewaardMax_ = 0;
+    void (*oudeHandler_)(int) = nullptr;
+    bool gelukt_ = false;
+};
+
+// The ways a save into a folder fails, as rows of a _data table with the
+// columns "soort" and "melding" (how the error box starts; %1: the file's path):
+// a read-only folder, a full disk (a file-size limit), a folder in the file's place.
+void mislukteOpslagen();
+
+// A folder in which saving naam fails the way soort says, with an earlier file
+// of that name in it (not for a folder in its place). The restriction holds
+// until opheffen or the end of the object.
+class MislukteOpslag {
+    QTemporaryDir map_; // first: pad is made from it
+
+public:
+    MislukteOpslag(const QString& soort, const QString& naam);
+    ~MislukteOpslag() { opheffen(); }
+    MislukteOpslag(const MislukteOpslag&) = delete;
+    MislukteOpslag& operator=(const MislukteOpslag&) = delete;
+
+    bool klaar() const { return klaar_; }
+    void opheffen();
+    // The earlier file is whole and nothing else is left in the folder.
+    bool alsVoorheen() const;
+    // Lifts the restriction, then checks what the save left: one error box that
+    // starts with melding (%1: the path), and the folder as before.
+    void vergelijk(const TestDialogen& d, const QString& melding);
+
+    const QString soort;
+    const QByteArray oud = "oude inhoud\n";
+    QString pad;
+
+private:
+    std::optional<ZonderRechten> rechten_;
+    std::optional<MetBestandsgrens> grens_;
+    bool klaar_ = false;
+};
 
 // Shows a window and makes it the active one: focus events, and so the exit
 // handlers of the fields, need an active window. False when it never became active.

@@ -12,8 +12,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <exception>
-#include <string>
 
 namespace {
 
@@ -53,8 +51,7 @@ constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
 
 void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
 {
-    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)),
-        { "Cannot create file", "Write error on file" });
+    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)), standaardSchrijfwoorden);
 }
 
 // The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
@@ -356,7 +353,7 @@ void CalibratiePagina::calibreerButtonClick()
         if (!naam)
             return;
         bewaarNaam_ = *naam;
-        schrijfCalibratiebestand(*naam, omgeving_.werk.Calibratielijnen);
+        schrijfBestand(*naam, QByteArray::fromStdString(calibratiebestandTekst(omgeving_.werk.Calibratielijnen)));
     });
 }
 
@@ -389,5 +386,14 @@ void CalibratiePagina::HerberekenGemeten()
             [this](Schaal schaal, Punt punt, double veldwaarde) {
                 schrijf(oplossingVan(punt).gemeten[schaal], veldwaarde, 2, schaalrijen[schaal].gemetenDecimalen);
             });
+    });
+}
+
+void CalibratiePagina::toonLijn(Schaal schaal)
+{
+    voerUit(dialogen(), [&] {
+        for (const auto& o : oplossingen)
+            schrijf(o.gemeten[schaal], gemetenUitLijn(omgeving_.werk.*o.punt, omgeving_.werk.Calibratielijnen, schaal),
+                2, schaalrijen[schaal].gemetenDecimalen);
     });
 }

@@ -1,8 +1,14 @@
 #include "uitkomstenvenster.h"
 
+#include "bestanden.h"
+#include "handler.h"
 #include "uitkomsten.h"
+#include "uitkomstentekst.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <cassert>
@@ -73,7 +79,8 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("uitkomsten"));
     setWindowTitle(QStringLiteral("uitkomsten"));
-    zetVasteGrootte(this, QSize(456, 330));
+    // The tabs, and beneath them a row for the two buttons.
+    zetVasteGrootte(this, QSize(456, 362));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -99,6 +106,11 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
     plekken[wortGroep] = groep("GroupBox1", "wort samenstelling", 6);
     plekken[bierGroep] = groep("GroupBox2", "Bier samenstelling  [1]", 140);
     maakLabel(plekken[aanvullend], QStringLiteral("[1] na ontgassen"), 14, 272);
+    for (int p = 0; p < aantalPlekken; ++p) {
+        const auto* g = qobject_cast<QGroupBox*>(plekken[p]);
+        const QString tab = PageControl1->tabText(PageControl1->indexOf(g ? plekken[aanvullend] : plekken[p]));
+        plekTitels_ << (g ? tab + QStringLiteral(" – ") + g->title().simplified() : tab);
+    }
 
     for (const auto& v : uitkomstVelden) {
         const Resultaatveld* uitkomst = uitkomstveld(v.naam);
@@ -108,6 +120,51 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
         if (v.tip)
             veld->setToolTip(QString::fromUtf8(v.tip));
     }
+
+    auto knop = [this](const char* naam, const QString& tekst, int x, void (Tuitkomstform::*klik)()) {
+        auto* k = new QPushButton(tekst, this);
+        k->setObjectName(QString::fromLatin1(naam));
+        zetPlek(k, QRect(x, 330, 90, 25));
+        connect(k, &QPushButton::clicked, this, klik);
+        return k;
+    };
+    KopierenKnop = knop("KopierenKnop", QStringLiteral("Kopiëren"), 450 - 2 * 90 - 6, &Tuitkomstform::KopierenClick);
+    ExporterenKnop = knop("ExporterenKnop", QStringLiteral("Exporteren…"), 450 - 90, &Tuitkomstform::ExporterenClick);
+}
+
+std::vector<Bladsectie> Tuitkomstform::uitkomstSecties() const
+{
+    std::vector<Bladsectie> secties;
+    int plek = -1;
+    for (const auto& v : uitkomstVelden) {
+        if (v.plek != plek) {
+            plek = v.plek;
+            secties.push_back({plekTitels_[plek].toStdString(), {}});
+        }
+        secties.back().regels.push_back(bladregel(uitkomstveld(v.naam)->label, veld(v.naam)->text().toStdString()));
+    }
+    return secties;
+}
+
+void Tuitkomstform::KopierenClick()
+{
+    voerUit(omgeving_.dialogen,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(alsTabtekst(uitkomstSecties()))); });
+}
+
+void Tuitkomstform::ExporterenClick()
+{
+    voerUit(omgeving_.dialogen, [this] {
+        const Csvstijl stijl = omgeving_.dialogen.vraagJa(
+                                   QStringLiteral("Puntkomma's en een decimale komma gebruiken, zoals een Nederlandse "
+                                                  "spreadsheet verwacht?\r(Nee: komma's en een decimale punt.)"))
+            ? Csvstijl::Nederlands
+            : Csvstijl::Internationaal;
+        const auto naam = omgeving_.dialogen.bewaarBestand(QStringLiteral("uitkomsten.csv"),
+                                                           QStringLiteral("CSV-bestand|*.csv"));
+        if (naam)
+            schrijfAtomisch(*naam, QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)), standaardSchrijfwoorden);
+    });
 }
 
 void Tuitkomstform::ToonUitkomsten(const TBrouwresultaat& r)
