@@ -29,6 +29,7 @@ public:
     Opslaanantwoord vraagOpslaan(const QString&) override { return Opslaanantwoord::Negeren; }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+    bool kiesPrinter(QPrinter&) override { return false; }
 };
 
 struct Programma {

@@ -121,8 +121,9 @@ TEST(Logcellen, EvaluatieDoorDeKalibratielijnen)
         EXPECT_NEAR(e.uitkomst.SG, verwacht.SG, 1e-9);
         EXPECT_NEAR(e.uitkomst.alcoholVolume, verwacht.alcoholVolume, 1e-7);
         EXPECT_EQ(e.novotnySG.has_value(), g.perfect.Brix && !g.perfect.SG);
-        if (e.novotnySG)
+        if (e.novotnySG) {
             EXPECT_NEAR(*e.novotnySG, eindSGNovotnyLineair(12.8, *g.perfect.Brix, geenWcf), 1e-12);
+        }
     }
 }
 

@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("lege cellen") << "lege_cellen.csv" << "waarschuwing" << "2 regels zijn niet bruikbaar";
         QTest::newRow("300 °C") << "300_graden.csv" << "waarschuwing" << "regel 3";
         QTest::newRow("regel met alleen een notitie") << "alleen_notitie.csv" << "waarschuwing" << "regel 4";
-        QTest::newRow("bestaat niet") << "bestaat_niet.csv" << "fout" << "Cannot open file";
+        QTest::newRow("bestaat niet") << "bestaat_niet.csv" << "fout" << "Kan bestand niet openen";
     }
     void slechtImportbestand()
     {
@@ -302,7 +302,7 @@ private slots:
         p.d.bestandsnamen = {naam};
         klikKnop(p.pagina, QStringLiteral("importerenKnop"));
         QCOMPARE(p.d.soorten(), QStringList({"open", "fout"}));
-        QVERIFY2(p.d.teksten("fout").value(0).contains(QStringLiteral("200 MB")), qPrintable(p.d.teksten("fout").value(0)));
+        QVERIFY2(p.d.teksten("fout").value(0).contains(QStringLiteral("groter dan")), qPrintable(p.d.teksten("fout").value(0)));
         QCOMPARE(p.log().rowCount(), 0);
     }
 

@@ -50,7 +50,7 @@ private slots:
             for (const QPushButton* knop : venster->findChildren<QPushButton*>())
                 if (knop->toolTip().trimmed().isEmpty())
                     zonder << venster->objectName() + QLatin1Char('.') + knop->objectName();
-        QCOMPARE(zonder, QStringList());
+        QVERIFY2(zonder.isEmpty(), qPrintable(zonder.join(QStringLiteral(", "))));
     }
 
     // At start, and after each choice of every radio group and check box, which
@@ -81,7 +81,7 @@ private slots:
                     }
             }
         }
-        QCOMPARE(zonder, QStringList());
+        QVERIFY2(zonder.isEmpty(), qPrintable(zonder.join(QStringLiteral(", "))));
     }
 };
 

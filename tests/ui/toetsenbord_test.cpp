@@ -301,8 +301,8 @@ private slots:
         const int ctrl = Qt::ControlModifier;
         const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
         QTest::newRow("Ctrl+PgDn op brouwen") << "moutedit" << int(Qt::Key_PageDown) << ctrl << 1;
-        QTest::newRow("Ctrl+PgUp op brouwen loopt rond") << "moutedit" << int(Qt::Key_PageUp) << ctrl << 10;
-        QTest::newRow("Ctrl+PgDn op de laatste loopt rond") << "Button10" << int(Qt::Key_PageDown) << ctrl << 0;
+        QTest::newRow("Ctrl+PgUp op brouwen loopt rond") << "moutedit" << int(Qt::Key_PageUp) << ctrl << 11;
+        QTest::newRow("Ctrl+PgDn op de laatste loopt rond") << "LogBeginSGEdit" << int(Qt::Key_PageDown) << ctrl << 0;
         QTest::newRow("Ctrl+Tab op gisten") << "vgrendEdit" << int(Qt::Key_Tab) << ctrl << 2;
         QTest::newRow("Ctrl+Shift+Tab op gisten") << "vgrendEdit" << int(Qt::Key_Backtab) << ctrlShift << 0;
         QTest::newRow("Ctrl+PgDn in de tweede paginabalk") << "EindSG1Edit" << int(Qt::Key_PageDown) << ctrl << 10;

@@ -68,7 +68,7 @@ private slots:
         const QStringList regels = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         // A title for each of basis, the two groups of aanvullend, rendementen and
         // uitkoken/aanvullen, a line per field, and the last line's end.
-        QCOMPARE(regels.size(), 5 + 35 + 1);
+        QCOMPARE(regels.size(), 5 + 36 + 1);
         QCOMPARE(regels.first(), QStringLiteral("basis"));
         QCOMPARE(regels.last(), QString());
         for (const QString& regel : {
@@ -118,7 +118,7 @@ private slots:
         for (const QString& regel : regels)
             QVERIFY2(gelezen.contains(regel.contains(QLatin1String("%1")) ? regel.arg(simpel) : regel),
                      qPrintable(regel));
-        QCOMPARE(gelezen.size(), 5 + 35 + 1);
+        QCOMPARE(gelezen.size(), 5 + 36 + 1);
     }
 
     void exporterenAfgebroken()

@@ -353,7 +353,7 @@ void CalibratiePagina::calibreerButtonClick()
         if (!naam)
             return;
         bewaarNaam_ = *naam;
-        schrijfBestand(*naam, QByteArray::fromStdString(calibratiebestandTekst(omgeving_.werk.Calibratielijnen)));
+        schrijfCalibratiebestand(*naam, omgeving_.werk.Calibratielijnen);
     });
 }
 

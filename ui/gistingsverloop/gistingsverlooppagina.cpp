@@ -40,6 +40,7 @@ struct KnopRij {
     const char* tekst;
     int x, y, breedte, hoogte;
     void (P::*klik)();
+    const char* tip;
 };
 
 // Seconds of the clock time as written (csvimport.h) for a QDateTime.
@@ -87,7 +88,7 @@ void GistingsverloopPagina::maakVoorkant()
 {
     auto* begin = new QGroupBox(QStringLiteral("begingewicht"), this);
     begin->setObjectName(QStringLiteral("LogBeginGroep"));
-    begin->setGeometry(4, 2, 344, 100);
+    zetPlek(begin, QRect(4, 2, 344, 100));
     maakLabels(begin, {
                           {"SG", 82, 18},
                           {"Plato", 140, 18},
@@ -99,17 +100,23 @@ void GistingsverloopPagina::maakVoorkant()
                           {"refractometer", 6, 74},
                       });
     maakVelden(begin, {
-                          {"LogBeginSGEdit", "1050", Soort::Invoer, 80, 32, 54},
-                          {"LogBeginPlatoEdit", "12.4", Soort::Invoer, 138, 32, 46},
-                          {"IjktemperatuurEdit", "20", Soort::Invoer, 188, 32, 46},
-                          {"LogBeginBrixEdit", "12.8", Soort::Invoer, 80, 70, 54},
-                          {"LogBeginZeissEdit", "65.44", Soort::Invoer, 138, 70, 46},
-                          {"LogBeginRiEdit", "1.352", Soort::Invoer, 188, 70, 54},
+                          {"LogBeginSGEdit", "1050", Soort::Invoer, 80, 32, 54,
+                              "Begindichtheid van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                          {"LogBeginPlatoEdit", "12.4", Soort::Invoer, 138, 32, 46,
+                              "Begindichtheid van de wort in Plato, °P, meestal 8–20"},
+                          {"IjktemperatuurEdit", "20", Soort::Invoer, 188, 32, 46,
+                              "Ijktemperatuur van de hydrometer, °C, meestal 20 (of 15.56)"},
+                          {"LogBeginBrixEdit", "12.8", Soort::Invoer, 80, 70, 54,
+                              "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                          {"LogBeginZeissEdit", "65.44", Soort::Invoer, 138, 70, 46,
+                              "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                          {"LogBeginRiEdit", "1.352", Soort::Invoer, 188, 70, 54,
+                              "Brekingsindex van de wort, meestal 1.345–1.360"},
                       });
 
     auto* correctie = new QGroupBox(QStringLiteral("temperatuurcorrectie"), this);
     correctie->setObjectName(QStringLiteral("TemperatuurcorrectieGroep"));
-    correctie->setGeometry(352, 2, 247, 100);
+    zetPlek(correctie, QRect(352, 2, 247, 100));
     maakLabels(correctie, {
                               {"aflezing", 6, 18},
                               {"temp. °C", 66, 18},
@@ -117,9 +124,12 @@ void GistingsverloopPagina::maakVoorkant()
                               {"SG bij 20 °C", 174, 18},
                           });
     maakVelden(correctie, {
-                              {"TcAflezingEdit", "1050", Soort::Invoer, 6, 32, 54},
-                              {"TcTemperatuurEdit", "25", Soort::Invoer, 66, 32, 44},
-                              {"TcIjktemperatuurEdit", "20", Soort::Invoer, 116, 32, 44},
+                              {"TcAflezingEdit", "1050", Soort::Invoer, 6, 32, 54,
+                              "Hydrometeraflezing bij de monstertemperatuur, SG × 1000, meestal 990–1100"},
+                              {"TcTemperatuurEdit", "25", Soort::Invoer, 66, 32, 44,
+                              "Temperatuur van het monster, °C, 0–80"},
+                              {"TcIjktemperatuurEdit", "20", Soort::Invoer, 116, 32, 44,
+                              "Ijktemperatuur van de hydrometer, °C, meestal 20 (of 15.56)"},
                               {"TcSG20Edit", "", Soort::Uitvoer, 174, 32, 64},
                           });
     maakLabel(correctie, QStringLiteral("SG × 1000; het monster zet uit als een suikeroplossing van zijn Plato"), 6,
@@ -130,18 +140,19 @@ void GistingsverloopPagina::maakVoorkant()
     connect(keuze, &RadioGroep::geklikt, this, &P::tekenGrafiek);
 
     const KnopRij knoppen[] = {
-        {"vanProcesOvernemenKnop", "Van het proces\novernemen", 244, 60, 96, 34, &P::vanProcesOvernemenKlik},
-        {"regelToevoegenKnop", "Regel toevoegen", 4, 112, 92, 25, &P::regelToevoegenKlik},
-        {"regelVerwijderenKnop", "Regel verwijderen", 100, 112, 98, 25, &P::regelVerwijderenKlik},
-        {"importerenKnop", "Importeren…", 202, 112, 82, 25, &P::importerenKlik},
-        {"exporterenKnop", "Exporteren…", 288, 112, 82, 25, &P::exporterenKlik},
-        {"grafiekOpslaanKnop", "Grafiek opslaan…", 374, 112, 92, 25, &P::grafiekOpslaanKlik},
+        {"vanProcesOvernemenKnop", "Van het proces\novernemen", 244, 60, 96, 34, &P::vanProcesOvernemenKlik, "Neemt de wort van de laatste berekening (knop \"Bereken\") over als begindichtheid"},
+        {"regelToevoegenKnop", "Regel toevoegen", 4, 112, 92, 25, &P::regelToevoegenKlik, "Voegt een meting toe met de huidige datum en tijd"},
+        {"regelVerwijderenKnop", "Regel verwijderen", 100, 112, 98, 25, &P::regelVerwijderenKlik, "Verwijdert de gekozen metingen uit het verloop"},
+        {"importerenKnop", "Importeren…", 202, 112, 82, 25, &P::importerenKlik, "Leest de metingen uit een CSV-bestand van een digitale hydrometer of logger (eerst een voorbeeld)"},
+        {"exporterenKnop", "Exporteren…", 288, 112, 82, 25, &P::exporterenKlik, "Schrijft het verloop met de berekende kolommen als CSV-bestand voor een rekenblad"},
+        {"grafiekOpslaanKnop", "Grafiek opslaan…", 374, 112, 92, 25, &P::grafiekOpslaanKlik, "Bewaart de grafiek als PNG- of SVG-bestand"},
     };
     for (const KnopRij& k : knoppen) {
         QWidget* ouder = k.klik == &P::vanProcesOvernemenKlik ? begin : static_cast<QWidget*>(this);
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), ouder);
         knop->setObjectName(QString::fromUtf8(k.naam));
-        knop->setGeometry(k.x, k.y, k.breedte, k.hoogte);
+        zetPlek(knop, QRect(k.x, k.y, k.breedte, k.hoogte));
+        knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
     }
 
@@ -192,13 +203,14 @@ void GistingsverloopPagina::maakTabellen()
     indeling->addWidget(ijkpuntenTabel_);
     auto* rij = new QHBoxLayout;
     const KnopRij knoppen[] = {
-        {"ijkpuntToevoegenKnop", "Punt toevoegen", 0, 0, 0, 0, &P::ijkpuntToevoegenKlik},
-        {"ijkpuntVerwijderenKnop", "Punt verwijderen", 0, 0, 0, 0, &P::ijkpuntVerwijderenKlik},
-        {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik},
+        {"ijkpuntToevoegenKnop", "Punt toevoegen", 0, 0, 0, 0, &P::ijkpuntToevoegenKlik, "Voegt een wort toe die met hydrometer en refractometer is gemeten"},
+        {"ijkpuntVerwijderenKnop", "Punt verwijderen", 0, 0, 0, 0, &P::ijkpuntVerwijderenKlik, "Verwijdert het gekozen ijkpunt"},
+        {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik, "Zet de Brix-calibratielijn (helling 1) op de gemiddelde afwijking van de gekozen ijkpunten"},
     };
     for (const KnopRij& k : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), ijkblad);
         knop->setObjectName(QString::fromUtf8(k.naam));
+        knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
         rij->addWidget(knop);
     }

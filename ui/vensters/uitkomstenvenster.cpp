@@ -121,15 +121,18 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
             veld->setToolTip(QString::fromUtf8(v.tip));
     }
 
-    auto knop = [this](const char* naam, const QString& tekst, int x, void (Tuitkomstform::*klik)()) {
+    auto knop = [this](const char* naam, const QString& tekst, int x, void (Tuitkomstform::*klik)(), const QString& tip) {
         auto* k = new QPushButton(tekst, this);
         k->setObjectName(QString::fromLatin1(naam));
+        k->setToolTip(tip);
         zetPlek(k, QRect(x, 330, 90, 25));
         connect(k, &QPushButton::clicked, this, klik);
         return k;
     };
-    KopierenKnop = knop("KopierenKnop", QStringLiteral("Kopiëren"), 450 - 2 * 90 - 6, &Tuitkomstform::KopierenClick);
-    ExporterenKnop = knop("ExporterenKnop", QStringLiteral("Exporteren…"), 450 - 90, &Tuitkomstform::ExporterenClick);
+    KopierenKnop = knop("KopierenKnop", QStringLiteral("Kopiëren"), 450 - 2 * 90 - 6, &Tuitkomstform::KopierenClick,
+        QStringLiteral("Zet de uitkomsten van alle tabbladen op het klembord, te plakken in een rekenblad"));
+    ExporterenKnop = knop("ExporterenKnop", QStringLiteral("Exporteren…"), 450 - 90, &Tuitkomstform::ExporterenClick,
+        QStringLiteral("Bewaart de uitkomsten van alle tabbladen als CSV-bestand"));
 }
 
 std::vector<Bladsectie> Tuitkomstform::uitkomstSecties() const
