@@ -77,6 +77,8 @@ QString statusregel(const Statusgetallen& s)
         delen << QStringLiteral("FG ") + GetalNaarTekst(*s.FG, 1, 1);
     if (s.alcvolp)
         delen << GetalNaarTekst(*s.alcvolp, 1, 2) + QStringLiteral(" % vol");
+    if (s.alcvolpVoorBottelen)
+        delen << GetalNaarTekst(*s.alcvolpVoorBottelen, 1, 2) + QStringLiteral(" % vol voor bottelen");
     if (s.schijnbareVergisting)
         delen << QStringLiteral("schijnbare vergisting ") + GetalNaarTekst(*s.schijnbareVergisting, 1, 0)
                 + QStringLiteral(" %");

@@ -23,6 +23,7 @@ Statusgetallen statusgetallen(const TBrouwresultaat& r)
         probeer([&] { return r.wort.SG * 1000; }),
         probeer([&] { return r.bier.SG * 1000; }),
         probeer([&] { return r.alcvolp; }),
+        probeer([&] { return alcoholVoorBottelen(r); }),
         probeer([&] { return Schijnbare_vggraad(r.wort.Plato, r.bier.Plato) * 100; }),
     };
 }

@@ -11,6 +11,7 @@ struct Statusgetallen {
     std::optional<double> OG; // SG × 1000 of the boiled wort
     std::optional<double> FG; // SG × 1000 of the bottled beer
     std::optional<double> alcvolp; // % v/v alcohol of the bottled beer
+    std::optional<double> alcvolpVoorBottelen; // % v/v alcohol of the racked beer, before priming
     std::optional<double> schijnbareVergisting; // %, apparent attenuation as the results window shows it
 };
 

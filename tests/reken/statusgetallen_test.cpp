@@ -1,6 +1,8 @@
 #include "standaardinvoer.h"
 #include "statusgetallen.h"
 
+#include "kengetallen.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -16,6 +18,10 @@ TEST(Statusgetallen, StandaardreceptGeeftAlleVier)
     EXPECT_EQ(*s.FG, r.bier.SG * 1000);
     // The default recipe comes to about 4.27 % v/v (the brewing page's worked example).
     EXPECT_NEAR(*s.alcvolp, 4.27, 0.01);
+    // The racked beer before priming holds less: the priming sugar ferments to alcohol too.
+    ASSERT_TRUE(s.alcvolpVoorBottelen);
+    EXPECT_EQ(*s.alcvolpVoorBottelen, alcoholVoorBottelen(r));
+    EXPECT_LT(*s.alcvolpVoorBottelen, *s.alcvolp);
     // Apparent attenuation from the Plato of wort and bottled beer, as the results window's VsEdit.
     EXPECT_NEAR(*s.schijnbareVergisting, (r.wort.Plato - r.bier.Plato) / r.wort.Plato * 100, 1e-12);
 }

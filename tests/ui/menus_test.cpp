@@ -8,6 +8,7 @@
 #include "handler.h"
 #include "hoofdvenster.h"
 #include "informatievenster.h"
+#include "kengetallen.h"
 #include "rekenfout.h"
 #include "testdialogen.h"
 #include "testhulp.h"
@@ -40,20 +41,21 @@ struct Venster : MetPagina<EindSGPagina> {
     QMenu* menu(const char* naam) const { return hoofd.findChild<QMenu*>(naam); }
 };
 
-// The four figures of a full status text.
+// The five figures of a full status text.
 struct Figuren {
-    double OG, FG, alcohol, vergisting;
+    double OG, FG, alcohol, alcoholVoorBottelen, vergisting;
 };
 
 std::optional<Figuren> leesStatus(const QString& tekst)
 {
     static const QRegularExpression vorm(QStringLiteral(
-        "^OG (\\d+\\.\\d) · FG (\\d+\\.\\d) · (-?\\d+\\.\\d\\d) % vol · schijnbare vergisting (-?\\d+) %$"));
+        "^OG (\\d+\\.\\d) · FG (\\d+\\.\\d) · (-?\\d+\\.\\d\\d) % vol · (-?\\d+\\.\\d\\d) % vol voor bottelen"
+        " · schijnbare vergisting (-?\\d+) %$"));
     const QRegularExpressionMatch m = vorm.match(tekst);
     if (!m.hasMatch())
         return std::nullopt;
     return Figuren { m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-        m.captured(4).toDouble() };
+        m.captured(4).toDouble(), m.captured(5).toDouble() };
 }
 
 // The status text holds the figures of r, each rounded to the decimals it shows.
@@ -64,6 +66,7 @@ void vergelijkMetResultaat(const QString& tekst, const TBrouwresultaat& r)
     QCOMPARE_LE(std::abs(f->OG - r.wort.SG * 1000), 0.05);
     QCOMPARE_LE(std::abs(f->FG - r.bier.SG * 1000), 0.05);
     QCOMPARE_LE(std::abs(f->alcohol - r.alcvolp), 0.005);
+    QCOMPARE_LE(std::abs(f->alcoholVoorBottelen - alcoholVoorBottelen(r)), 0.005);
     // As the results window's VsEdit: Schijnbare_vggraad of the Plato of wort and bottled beer.
     QCOMPARE_LE(std::abs(f->vergisting - (r.wort.Plato - r.bier.Plato) / r.wort.Plato * 100), 0.5);
 }
