@@ -423,6 +423,27 @@ void TForm1::koppelVensters(const Vensters& vensters)
     }
 }
 
+bool TForm1::focusNextPrevChild(bool volgende)
+{
+    QWidget* van = focusWidget();
+    if (QMainWindow::focusNextPrevChild(volgende) && focusWidget() != van)
+        return true;
+    if (!van)
+        return false;
+    // Qt found nothing (the chain wrapped inside the scroll area): the next widget
+    // along the chain that takes Tab focus.
+    QWidget* w = van;
+    do {
+        w = volgende ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != van && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(this)
+            && w->isEnabled() && isAncestorOf(w)) {
+            w->setFocus(volgende ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != van);
+    return false;
+}
+
 void TForm1::Button1Click()
 {
     voerUit(omgeving_.dialogen, [this] { brouwketen_.bereken(); });

@@ -72,6 +72,11 @@ public slots:
     void Afsluiten();
     void Over();
 
+protected:
+    // Tab and Shift+Tab go round the whole window, also from the last field of a
+    // page inside the scrolling page area.
+    bool focusNextPrevChild(bool volgende) override;
+
 private:
     void maakBovenbalk();
     void maakPaginas();

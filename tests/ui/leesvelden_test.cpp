@@ -305,8 +305,6 @@ private slots:
     void tabRondDePagina_data() { getypteAflezingBlijftStaan_data(); }
     void tabRondDePagina()
     {
-        QSKIP("Known fault: inside the scrolling page area, Tab stops at the last field of a page "
-              "instead of going round to the first");
         QFETCH(QStringList, groep);
         QFETCH(QStringList, invoer);
         const auto teksten = [&](const Venster& v) {
