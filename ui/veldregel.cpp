@@ -4,23 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-// Puts a label at the height of its field.
-void centreer(QLabel* label, const QLineEdit* veld)
-{
-    zetPlek(label, QRect(label->x(), veld->y() + (veld->height() - label->height()) / 2, label->width(), label->height()));
-}
-
-} // namespace
-
 QLineEdit* maakVeldregel(QWidget* ouder, const Veldregel& regel, int labelX)
 {
     QLineEdit* veld = maakVeld(ouder, regel.veld);
-    veld->setToolTip(QString::fromUtf8(regel.tip));
-    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
+    if (regel.tip)
+        veld->setToolTip(QString::fromUtf8(regel.tip));
+    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
     if (*regel.eenheid)
-        centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
+        centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
     return veld;
 }
 

@@ -16,7 +16,7 @@ struct Veldregel {
     VeldRij veld;
     const char* label;
     const char* eenheid; // "" for none
-    const char* tip;     // what the field holds, its unit and its usual range
+    const char* tip = nullptr; // what the field holds, its unit and its usual range; none: the row's own
 };
 
 // The field, the label at labelX and the unit 6 px right of the field, both at

@@ -3,6 +3,7 @@
 #include "handler.h"
 #include "infusiestap.h"
 #include "toetsenbord.h"
+#include "veldregel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,18 +13,13 @@
 namespace {
 
 // A field with the label on its left and the unit on its right.
-struct Regel {
-    VeldRij veld;
-    const char* label;
-    const char* eenheid;
-};
 
 constexpr int labelX = 10;
 constexpr int veldX = 404;
 constexpr int veldBreedte = 70;
 
 // Masses in kg, temperatures in °C, volumes in litres; positions inside the group "Invoer".
-constexpr Regel invoer[] = {
+constexpr Veldregel invoer[] = {
     { { "massabrouwketelEdit", "5", Soort::Invoer, veldX, 22, veldBreedte,
         "Gewicht van de lege beslagkuip, kg, meestal 2–20" }, "gewicht beslagkuip", "kg" },
     { { "TempmaischEdit", "52", Soort::Invoer, veldX, 49, veldBreedte,
@@ -45,22 +41,8 @@ constexpr Regel invoer[] = {
 };
 
 // Position inside the group "Berekende uitkomsten".
-constexpr Regel uitkomst = { { "TbrouwwaterEdit", "0", Soort::Uitvoer, veldX, 22, veldBreedte },
+constexpr Veldregel uitkomst = { { "TbrouwwaterEdit", "0", Soort::Uitvoer, veldX, 22, veldBreedte },
     "benodigde temperatuur van het toe te voegen brouwwater ", "°C" };
-
-void maakRegel(QWidget* ouder, const Regel& regel)
-{
-    const QLineEdit* veld = maakVeld(ouder, regel.veld);
-    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
-    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
-}
-
-QGroupBox* maakGroep(QWidget* ouder, const QString& titel, QRect plek)
-{
-    auto* groep = new QGroupBox(titel, ouder);
-    zetPlek(groep, plek);
-    return groep;
-}
 
 constexpr int methodeMoutToevoegen = static_cast<int>(Opwarmmethode::MoutToevoegen);
 constexpr int methodeWaterToevoegen = static_cast<int>(Opwarmmethode::WaterToevoegen);
@@ -72,11 +54,11 @@ InfusiePagina::InfusiePagina(Omgeving& omgeving, QWidget* ouder)
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
-    QGroupBox* invoerGroep = maakGroep(this, QStringLiteral("Invoer"), QRect(8, 8, 584, 216));
-    for (const Regel& regel : invoer)
-        maakRegel(invoerGroep, regel);
-    QGroupBox* uitkomstGroep = maakGroep(this, QStringLiteral("Berekende uitkomsten"), QRect(8, 232, 584, 54));
-    maakRegel(uitkomstGroep, uitkomst);
+    QGroupBox* invoerGroep = maakGroep(this, nullptr, QStringLiteral("Invoer"), QRect(8, 8, 584, 216));
+    for (const Veldregel& regel : invoer)
+        maakVeldregel(invoerGroep, regel, labelX);
+    QGroupBox* uitkomstGroep = maakGroep(this, nullptr, QStringLiteral("Berekende uitkomsten"), QRect(8, 232, 584, 54));
+    maakVeldregel(uitkomstGroep, uitkomst, labelX);
 
     materiaal = new RadioGroep(this, "materiaal", QStringLiteral("Materiaal van de pan"),
         { "RVS /ijzer", "Koper", "Glas" }, 0, QRect(8, 296, 150, 86));

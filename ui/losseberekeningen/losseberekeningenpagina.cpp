@@ -3,6 +3,7 @@
 #include "handler.h"
 #include "losseberekeningen.h"
 #include "toetsenbord.h"
+#include "veldregel.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -12,11 +13,6 @@
 namespace {
 
 // A field with the label on its left and the unit on its right.
-struct Regel {
-    VeldRij veld;
-    const char* label;
-    const char* eenheid;
-};
 
 constexpr int invoerLabelX = 12;
 constexpr int invoerVeldX = 112;
@@ -25,7 +21,7 @@ constexpr int uitvoerVeldX = 382;
 constexpr int veldBreedte = 76;
 
 // Masses in g, volume in ml.
-constexpr Regel invoer[] = {
+constexpr Veldregel invoer[] = {
     { { "suikergewEdit", "0", Soort::Invoer, invoerVeldX, 48, veldBreedte,
         "Suiker in de oplossing, gram, meestal 0–2000 per 10 liter" }, "suikergewicht", "g" },
     { { "ethanolgewEdit", "0", Soort::Invoer, invoerVeldX, 76, veldBreedte,
@@ -41,7 +37,7 @@ constexpr Regel invoer[] = {
 };
 
 // Top to bottom in the right-hand column.
-constexpr Regel uitvoer[] = {
+constexpr Veldregel uitvoer[] = {
     { { "SGwerkEdit", "0", Soort::Uitvoer, uitvoerVeldX, 48, veldBreedte }, "SG(werkelijk)", "g/liter" },
     { { "SGEdit", "0", Soort::Uitvoer, uitvoerVeldX, 76, veldBreedte }, "SG", "g/liter" },
     { { "platoEdit", "0", Soort::Uitvoer, uitvoerVeldX, 104, veldBreedte }, "Plato", "% suiker schijnbaar" },
@@ -53,14 +49,6 @@ constexpr Regel uitvoer[] = {
     { { "brixcorrEdit", "0", Soort::Uitvoer, uitvoerVeldX, 272, veldBreedte }, "Brix correction factor", "" },
 };
 
-void maakRegel(QWidget* ouder, const Regel& regel, int labelX)
-{
-    const QLineEdit* veld = maakVeld(ouder, regel.veld);
-    centreerBij(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
-    if (*regel.eenheid)
-        centreerBij(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
-}
-
 } // namespace
 
 LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ouder)
@@ -68,10 +56,10 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
-    for (const Regel& regel : invoer)
-        maakRegel(this, regel, invoerLabelX);
-    for (const Regel& regel : uitvoer)
-        maakRegel(this, regel, uitvoerLabelX);
+    for (const Veldregel& regel : invoer)
+        maakVeldregel(this, regel, invoerLabelX);
+    for (const Veldregel& regel : uitvoer)
+        maakVeldregel(this, regel, uitvoerLabelX);
 
     V_G_CheckBox = new QCheckBox(QStringLiteral("volume ingeven"), this);
     V_G_CheckBox->setObjectName(QStringLiteral("V_G_CheckBox"));
