@@ -1,12 +1,14 @@
 #include "applicatie.h"
 
 #include "brouwconstantenvenster.h"
+#include "hoofdvenster.h"
 #include "icoon.h"
 #include "informatievenster.h"
-#include "hoofdvenster.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "uitkomstenvenster.h"
+#include "velden.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -70,20 +73,37 @@ void zetApplicatie(QApplication& app)
     // Fusion looks the same everywhere, so field colours and pictures do too.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont lettertype(QStringLiteral("DejaVu Sans"));
-    lettertype.setPointSizeF(7.5);
+    lettertype.setPointSizeF(9);
     app.setFont(lettertype);
 }
 
 Applicatie::Applicatie(Dialogen& dialogen)
 {
-    Form1 = std::make_unique<TForm1>(dialogen);
-    Omgeving& omgeving = Form1->omgeving();
-    Form2 = std::make_unique<TForm2>();
-    brouwconstanten = std::make_unique<TBierparameterForm>(omgeving);
-    uitkomsten = std::make_unique<Tuitkomstform>(omgeving);
-    receptForm = std::make_unique<TreceptForm>(omgeving);
-    Form3 = std::make_unique<TForm3>(omgeving);
+    const QFont lettertype = QApplication::font();
+    {
+        // Built at the base font, every window gets exactly the layout of its
+        // tables; zetStandaardLettertype then lays them all out for the real font.
+        const MetBasisLettertype basis;
+        Form1 = std::make_unique<TForm1>(dialogen);
+        Omgeving& omgeving = Form1->omgeving();
+        Form2 = std::make_unique<TForm2>();
+        brouwconstanten = std::make_unique<TBierparameterForm>(omgeving);
+        uitkomsten = std::make_unique<Tuitkomstform>(omgeving);
+        receptForm = std::make_unique<TreceptForm>(omgeving);
+        Form3 = std::make_unique<TForm3>(omgeving);
+    }
+    // Closing the main window ends the program, whichever other windows are open.
+    for (QWidget* venster : std::initializer_list<QWidget*> {
+             Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get() })
+        venster->setAttribute(Qt::WA_QuitOnClose, false);
     Form1->koppelVensters(Vensters{Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get()});
+    Form1->zetStandaardLettertype(lettertype);
+    for (QWidget* venster : std::initializer_list<QWidget*> {
+             Form1.get(), Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get() }) {
+        zetTabVolgorde(venster);
+        koppelEnter(venster);
+    }
+    maakPaginaToetsen(Form1->PageControl1, Form1.get());
 }
 
 // The secondary windows go before the main window whose records they use.

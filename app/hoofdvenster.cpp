@@ -1,15 +1,20 @@
 #include "hoofdvenster.h"
 
+#include "batchbladafdruk.h"
+#include "berekendeuitkomstenpagina.h"
 #include "bottelenpagina.h"
+#include "brouwbestand.h"
 #include "brouwconstantenvenster.h"
 #include "brouwenpagina.h"
 #include "calibratiepagina.h"
+#include "decoctiepagina.h"
 #include "destillerenpagina.h"
 #include "eindsgpagina.h"
 #include "eiwitpagina.h"
 #include "gecalibreerdepagina.h"
+#include "getallen.h"
+#include "gistingsverlooppagina.h"
 #include "gistenpagina.h"
-#include "handler.h"
 #include "icoon.h"
 #include "informatievenster.h"
 #include "infusiepagina.h"
@@ -17,47 +22,164 @@
 #include "losseberekeningenpagina.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "statusgetallen.h"
+#include "toetsenbord.h"
 #include "uitkokenpagina.h"
-#include "berekendeuitkomstenpagina.h"
+#include "uitkomstenvenster.h"
 #include "verdampenpagina.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The size of a page of PageControl1 in base pixels: what the pages were laid out in.
+constexpr QSize paginaMaat(603, 463);
+
+// The pages, centred in the room the window leaves them; a window smaller than a
+// page scrolls it instead of cutting it off. It asks for the room of the whole page.
+class PaginaVlak : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int rand = 2 * frameWidth();
+        return widget() ? widget()->size() + QSize(rand, rand) : QScrollArea::sizeHint();
+    }
+};
+
+// "OG 1050.3 · FG 1010.2 · 5.24 % vol · schijnbare vergisting 80 %", without the
+// figures that could not be formed.
+QString statusregel(const Statusgetallen& s)
+{
+    QStringList delen;
+    if (s.OG)
+        delen << QStringLiteral("OG ") + GetalNaarTekst(*s.OG, 1, 1);
+    if (s.FG)
+        delen << QStringLiteral("FG ") + GetalNaarTekst(*s.FG, 1, 1);
+    if (s.alcvolp)
+        delen << GetalNaarTekst(*s.alcvolp, 1, 2) + QStringLiteral(" % vol");
+    if (s.alcvolpVoorBottelen)
+        delen << GetalNaarTekst(*s.alcvolpVoorBottelen, 1, 2) + QStringLiteral(" % vol voor bottelen");
+    if (s.schijnbareVergisting)
+        delen << QStringLiteral("schijnbare vergisting ") + GetalNaarTekst(*s.schijnbareVergisting, 1, 0)
+                + QStringLiteral(" %");
+    return delen.join(QStringLiteral(" · "));
+}
+
+// The date this file was compiled; GCC takes it from SOURCE_DATE_EPOCH when that is set.
+QString bouwdatum()
+{
+    const QDate datum = QDate::fromString(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    return datum.isValid() ? QLocale(QLocale::Dutch).toString(datum, QStringLiteral("d MMMM yyyy"))
+                           : QString::fromLatin1(__DATE__);
+}
+
+} // namespace
+
+#include <initializer_list>
 
 TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
-    : QWidget(ouder, Qt::Window)
+    : QMainWindow(ouder)
     , omgeving_(dialogen)
     , brouwketen_(omgeving_, this)
+    , standaardLettertype_(QApplication::font())
+    , naHandler_([this] { volgWerkresultaat(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brouwlab V3.0 – Jan 2018"));
     setWindowIcon(brouwlabIcoon());
-    resize(629, 573);
     move(240, 17);
 
-    Button2 = new QPushButton(QStringLiteral("licence agreement/ Sponsoring"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry((629 - 217) / 2, 4, 217, 25);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-
-    Button1 = new QPushButton(QStringLiteral("Bereken"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(629 - 8 - 90, 4, 90, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-
+    auto* centraal = new QWidget;
+    centraal->setObjectName(QStringLiteral("centraal"));
+    setCentralWidget(centraal);
+    auto* kolom = new QVBoxLayout(centraal);
+    maakBovenbalk();
     maakPaginas();
+    maakPaginaLijst();
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(paginaLijst_);
+    rij->addWidget(paginaVlak_, 1);
+    kolom->addLayout(rij, 1);
+
+    maakMenus();
+    statusBar()->setObjectName(QStringLiteral("statusBalk"));
+    statusTekst_ = new QLabel;
+    statusTekst_->setObjectName(QStringLiteral("statusTekst"));
+    statusBar()->addWidget(statusTekst_, 1);
+
     omgeving_.glycerolVeld = findChild<QLineEdit*>(QStringLiteral("glycerolfactorgistingEdit"));
+    getoondResultaat_ = omgeving_.werk.resultaat;
     FormCreate();
+    legUit();
 }
 
-TForm1::~TForm1() = default;
+// Another main window built after this one starts at the standard font again.
+TForm1::~TForm1()
+{
+    if (zoom() != 100)
+        QApplication::setFont(standaardLettertype_);
+}
+
+void TForm1::maakBovenbalk()
+{
+    auto* balk = new QWidget;
+    balk->setObjectName(QStringLiteral("bovenBalk"));
+    // Button2 in the middle of the window, Button1 on the right: two columns of
+    // equal stretch on either side of Button2.
+    auto* rooster = new QGridLayout(balk);
+    rooster->setContentsMargins(0, 0, 0, 0);
+    rooster->setColumnStretch(0, 1);
+    rooster->setColumnStretch(2, 1);
+
+    Button2 = new QPushButton(QStringLiteral("licence agreement/ Sponsoring"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setToolTip(QStringLiteral("Toont de informatie over het programma, de licentie en sponsoring"));
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    rooster->addWidget(Button2, 0, 1);
+
+    Button1 = new QPushButton(QStringLiteral("Bereken"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setToolTip(QStringLiteral(
+        "Berekent het hele brouwproces uit de invoer van brouwen, gisten, bottelen en uitkoken alcohol"));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    rooster->addWidget(Button1, 0, 2, Qt::AlignRight);
+
+    centralWidget()->layout()->addWidget(balk);
+}
 
 void TForm1::maakPaginas()
 {
-    PageControl1 = new QTabWidget(this);
+    // Its own tab bar is hidden: the list beside it shows every caption.
+    PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 32, 609, 489);
+    PageControl1->setDocumentMode(true);
+    PageControl1->tabBar()->hide();
+    paginaVlak_ = new PaginaVlak;
+    paginaVlak_->setObjectName(QStringLiteral("paginaVlak"));
+    // Tab goes from field to field, not to the area that scrolls them.
+    paginaVlak_->setFocusPolicy(Qt::NoFocus);
+    paginaVlak_->setAlignment(Qt::AlignCenter);
+    paginaVlak_->setWidget(PageControl1);
 
     auto& p = paginas_;
     auto voegToe = [](QTabWidget* control, QWidget* pagina, const char* naam, const char* titel) {
@@ -79,7 +201,7 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.losseBerekeningen1, "TabSheetLosseBerekeningen1", "losse berekeningen1");
     p.infusie = new InfusiePagina(omgeving_);
     voegToe(PageControl1, p.infusie, "TabSheetInfusie", "Brouw water infusie");
-    p.decoctie = new QWidget;
+    p.decoctie = new DecoctiePagina(omgeving_);
     voegToe(PageControl1, p.decoctie, "TabSheetDecoctie", "Brouwwater decoctie");
     p.eiwit = new EiwitPagina(omgeving_);
     voegToe(PageControl1, p.eiwit, "TabSheetEiwit", "Eiwit bepaling");
@@ -87,10 +209,11 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.alcoholberekeningen, "TabSheetAlcoholberekeningen", "Alcoholberekeningen");
     p.losseBerekeningen2 = new LosseBerekeningen2Pagina(omgeving_);
     voegToe(PageControl1, p.losseBerekeningen2, "TabSheetLosseBerekeningen2", "losse berekeningen2");
+    voegToe(PageControl1, new GistingsverloopPagina(omgeving_), "TabSheetGistingsverloop", "gistingsverloop");
 
     PageControl2 = new QTabWidget(p.alcoholberekeningen);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->setGeometry(0, 0, 603, 463);
+    zetPlek(PageControl2, QRect(QPoint(0, 0), paginaMaat));
     p.eindSG = new EindSGPagina(omgeving_);
     voegToe(PageControl2, p.eindSG, "TabSheetEindSG", "EindSG-EindBrix-BeginSG-BeginBrix");
     p.verdampen = new VerdampenPagina(omgeving_);
@@ -102,8 +225,158 @@ void TForm1::maakPaginas()
     p.gecalibreerd = new GecalibreerdePagina(omgeving_);
     voegToe(PageControl2, p.gecalibreerd, "TabSheet7", "gecalibreerde metingen");
 
+    // The brewing chain's pages have no button of their own: the top strip's "Bereken" is theirs.
+    for (QWidget* pagina : std::initializer_list<QWidget*> { p.brouwen, p.gisten, p.bottelen, p.uitkoken })
+        zetHoofdknop(pagina, Button1);
+
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(2);
+}
+
+void TForm1::maakPaginaLijst()
+{
+    paginaLijst_ = new QListWidget;
+    paginaLijst_->setObjectName(QStringLiteral("paginaLijst"));
+    paginaLijst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paginaLijst_->setUniformItemSizes(true);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        paginaLijst_->addItem(PageControl1->tabText(i));
+    paginaLijst_->setCurrentRow(PageControl1->currentIndex());
+    // Both ways: code that turns PageControl1 to a page moves the list too. Setting
+    // the index it already has signals nothing, so the two do not echo.
+    connect(paginaLijst_, &QListWidget::currentRowChanged, PageControl1, &QTabWidget::setCurrentIndex);
+    connect(PageControl1, &QTabWidget::currentChanged, paginaLijst_, [this](int i) { paginaLijst_->setCurrentRow(i); });
+}
+
+QMenu* TForm1::maakMenu(const char* naam, const QString& titel)
+{
+    QMenu* menu = menuBar()->addMenu(titel);
+    menu->setObjectName(QString::fromUtf8(naam));
+    // A menu is a window of its own: it takes the font of the main window only so.
+    menu->setAttribute(Qt::WA_WindowPropagation);
+    return menu;
+}
+
+QAction* TForm1::maakActie(QMenu* menu, const char* naam, const QString& tekst,
+    std::initializer_list<QKeySequence> toetsen, void (TForm1::*handler)())
+{
+    QAction* actie = menu->addAction(tekst);
+    actie->setObjectName(QString::fromUtf8(naam));
+    actie->setShortcuts(QList<QKeySequence>(toetsen));
+    // As a click on a button does, the action first leaves the focused field.
+    connect(actie, &QAction::triggered, this, [this, handler] {
+        voerVerlatenUit(focusWidget());
+        (this->*handler)();
+    });
+    return actie;
+}
+
+// The menus in their order, each entry in its order.
+void TForm1::maakMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("menuBalk"));
+
+    QMenu* bestand = maakMenu("menuBestand", QStringLiteral("&Bestand"));
+    // The entries for brew files go here, above a separator and "Afsluiten".
+    maakActie(bestand, "actieAfsluiten", QStringLiteral("Afsluiten"), { QKeySequence(Qt::CTRL | Qt::Key_Q) },
+        &TForm1::Afsluiten);
+
+    QMenu* beeld = maakMenu("menuBeeld", QStringLiteral("Bee&ld"));
+    maakActie(beeld, "actieInzoomen", QStringLiteral("Inzoomen"),
+        { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) }, &TForm1::Inzoomen);
+    maakActie(beeld, "actieUitzoomen", QStringLiteral("Uitzoomen"), { QKeySequence(Qt::CTRL | Qt::Key_Minus) },
+        &TForm1::Uitzoomen);
+    maakActie(beeld, "actieNormaleGrootte", QStringLiteral("Normale grootte"), { QKeySequence(Qt::CTRL | Qt::Key_0) },
+        &TForm1::NormaleGrootte);
+
+    QMenu* help = maakMenu("menuHelp", QStringLiteral("&Help"));
+    maakActie(help, "actieInformatie", QStringLiteral("Informatie"), {}, &TForm1::Button2Click);
+    maakActie(help, "actieOver", QStringLiteral("Over Brouwlab"), {}, &TForm1::Over);
+}
+
+void TForm1::zetStandaardLettertype(const QFont& lettertype)
+{
+    standaardLettertype_ = lettertype;
+    zoomStap_ = static_cast<int>(std::find(zoomStappen.begin(), zoomStappen.end(), 100) - zoomStappen.begin());
+    QApplication::setFont(lettertype);
+    legUit();
+}
+
+void TForm1::zetZoom(int procent)
+{
+    const auto stap = std::find(zoomStappen.begin(), zoomStappen.end(), procent);
+    if (stap == zoomStappen.end() || procent == zoom())
+        return;
+    zoomStap_ = static_cast<int>(stap - zoomStappen.begin());
+    QFont lettertype = standaardLettertype_;
+    lettertype.setPointSizeF(standaardLettertype_.pointSizeF() * procent / 100);
+    QApplication::setFont(lettertype);
+    legUit();
+}
+
+void TForm1::Inzoomen() { zetZoom(zoomStappen[std::min<std::size_t>(zoomStap_ + 1, zoomStappen.size() - 1)]); }
+
+void TForm1::Uitzoomen() { zetZoom(zoomStappen[std::max(zoomStap_ - 1, 0)]); }
+
+void TForm1::NormaleGrootte() { zetZoom(100); }
+
+void TForm1::legUit()
+{
+    const QFont lettertype = QApplication::font();
+    const double factor = schaalFactor(lettertype);
+    const Vensters& v = omgeving_.vensters;
+    for (QWidget* venster :
+        std::initializer_list<QWidget*> { this, v.informatie, v.brouwconstanten, v.uitkomsten, v.recept, v.moutspec })
+        if (venster)
+            schaalVenster(venster, lettertype);
+
+    // The shell, in base pixels: the strip 25 high above the pages, 8 from the sides.
+    auto* kolom = static_cast<QBoxLayout*>(centralWidget()->layout());
+    kolom->setContentsMargins(geschaald(8, factor), geschaald(4, factor), geschaald(8, factor), geschaald(4, factor));
+    kolom->setSpacing(geschaald(4, factor));
+    if (auto* rij = kolom->itemAt(1)->layout())
+        rij->setSpacing(geschaald(6, factor));
+    Button2->setFixedSize(geschaald(QSize(217, 25), factor));
+    Button1->setFixedSize(geschaald(QSize(90, 25), factor));
+    // Wide enough for the widest page; the control's frame takes a few pixels of it.
+    QSize maat = paginaMaat;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (const QVariant breedte = PageControl1->widget(i)->property("basisBreedte"); breedte.isValid())
+            maat.setWidth(std::max(maat.width(), breedte.toInt() + 6));
+    PageControl1->setFixedSize(geschaald(maat, factor));
+
+    // The list as wide as its longest caption and as high as all of them, so that
+    // every caption shows whatever the window's size.
+    const int tussenruimte = geschaald(2, factor); // around every item
+    paginaLijst_->setSpacing(tussenruimte);
+    const int rand = 2 * paginaLijst_->frameWidth() + tussenruimte;
+    int hoogte = rand;
+    for (int i = 0; i < paginaLijst_->count(); ++i)
+        hoogte += paginaLijst_->sizeHintForRow(i) + tussenruimte;
+    paginaLijst_->setFixedWidth(paginaLijst_->sizeHintForColumn(0) + rand + tussenruimte + geschaald(8, factor));
+    paginaLijst_->setMinimumHeight(hoogte);
+    statusTekst_->setContentsMargins(geschaald(4, factor), 0, 0, 0);
+
+    // The smallest window still reaches both buttons, every caption, and all of a
+    // page through the scroll bars.
+    paginaVlak_->setMinimumSize(geschaald(QSize(300, 200), factor));
+    // The new font has posted layout requests. Handled now, the sizes below are
+    // those of the new font, and a request handled later cannot cut the new size.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    setMinimumSize(minimumSizeHint());
+    if (!standaardGrootte_.isValid() || size() == standaardGrootte_)
+        resize(sizeHint());
+    standaardGrootte_ = size();
+}
+
+void TForm1::volgWerkresultaat()
+{
+    const TBrouwresultaat& r = omgeving_.werk.resultaat;
+    // Bit for bit: a record of doubles without padding.
+    if (std::memcmp(&r, &getoondResultaat_, sizeof r) == 0) // NOLINT(bugprone-suspicious-memory-comparison)
+        return;
+    getoondResultaat_ = r;
+    statusTekst_->setText(statusregel(statusgetallen(r)));
 }
 
 void TForm1::FormCreate()
@@ -132,11 +405,57 @@ void TForm1::koppelVensters(const Vensters& vensters)
     if (vensters.moutspec)
         connect(vensters.moutspec, &TForm3::naarHoofdvenster, this,
                 [this](double suiker, double eiwit) { brouwketen_.moutspecNaarInvoer(suiker, eiwit); });
+    // Every window exists now: the start-up state a new batch returns to.
+    brouwbestand_ = new Brouwbestand(this, omgeving_, paginas_.calibratie);
+    QMenu* bestand = findChild<QMenu*>(QStringLiteral("menuBestand"));
+    voegBestandsactiesToe(bestand, *brouwbestand_);
+    voegBatchbladActiesToe(bestand, *this, [this] {
+        const Brouwselgegevens& b = omgeving_.brouwsel;
+        return Batchkop { b.naam.toStdString(),
+            b.datum.isValid() ? b.datum.toString(QStringLiteral("d-M-yyyy")).toStdString() : std::string(), b.volume,
+            b.notities.toStdString() };
+    });
+    // "Afsluiten" stays the last entry.
+    if (auto* afsluiten = findChild<QAction*>(QStringLiteral("actieAfsluiten"))) {
+        bestand->removeAction(afsluiten);
+        bestand->addSeparator();
+        bestand->addAction(afsluiten);
+    }
+}
+
+bool TForm1::focusNextPrevChild(bool volgende)
+{
+    QWidget* van = focusWidget();
+    if (QMainWindow::focusNextPrevChild(volgende) && focusWidget() != van)
+        return true;
+    if (!van)
+        return false;
+    // Qt found nothing (the chain wrapped inside the scroll area): the next widget
+    // along the chain that takes Tab focus.
+    QWidget* w = van;
+    do {
+        w = volgende ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != van && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(this)
+            && w->isEnabled() && isAncestorOf(w)) {
+            w->setFocus(volgende ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != van);
+    return false;
 }
 
 void TForm1::Button1Click()
 {
     voerUit(omgeving_.dialogen, [this] { brouwketen_.bereken(); });
+}
+
+void TForm1::Afsluiten() { close(); }
+
+void TForm1::Over()
+{
+    omgeving_.dialogen.bericht(QStringLiteral("Brouwlab, versie ") + QApplication::applicationVersion()
+        + QStringLiteral("\rRekenhulp voor thuisbrouwers\r\rGebouwd op ") + bouwdatum() + QStringLiteral(" met Qt ")
+        + QString::fromLatin1(qVersion()) + QStringLiteral("\rLicentie: GPL-3.0-or-later"));
 }
 
 void TForm1::Button2Click()

@@ -1,13 +1,27 @@
 #pragma once
-// The main window "Form1": the top strip with "Bereken" and the information
-// button, and the pages of PageControl1 (with PageControl2 on "Alcoholberekeningen").
+// The main window "Form1": a menu bar, the top strip with the information button
+// and "Bereken", the pages of PageControl1 (with PageControl2 on
+// "Alcoholberekeningen") chosen from a list on the left, and a status bar with
+// the figures of the working result.
 
 #include "brouwketen.h"
+#include "handler.h"
 #include "omgeving.h"
 
-#include <QWidget>
+#include <QFont>
+#include <QMainWindow>
 
+class Brouwbestand;
+#include <array>
+#include <initializer_list>
+
+class QAction;
+class QKeySequence;
+class QLabel;
+class QListWidget;
+class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class BrouwenPagina;
 class GistenPagina;
@@ -24,7 +38,7 @@ class DestillerenPagina;
 class CalibratiePagina;
 class GecalibreerdePagina;
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(Dialogen& dialogen, QWidget* ouder = nullptr);
@@ -34,21 +48,67 @@ public:
     void koppelVensters(const Vensters& vensters);
 
     Omgeving& omgeving() { return omgeving_; }
+    // The brew file of the batch; null until koppelVensters.
+    Brouwbestand* brouwbestand() const { return brouwbestand_; }
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
+
+    // The zoom steps of the view menu, in % of the standard font.
+    static constexpr std::array<int, 8> zoomStappen { 80, 90, 100, 110, 125, 150, 175, 200 };
+    // The font of zoom 100 %: sets it, and lays out this window and the
+    // secondary windows for it. The windows are built at the base font first.
+    void zetStandaardLettertype(const QFont& lettertype);
+    int zoom() const { return zoomStappen[zoomStap_]; }
+    // Sets the zoom to one of the steps; another value changes nothing.
+    void zetZoom(int procent);
 
 public slots:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void Inzoomen();
+    void Uitzoomen();
+    void NormaleGrootte();
+    void Afsluiten();
+    void Over();
+
+protected:
+    // Tab and Shift+Tab go round the whole window, also from the last field of a
+    // page inside the scrolling page area.
+    bool focusNextPrevChild(bool volgende) override;
 
 private:
+    void maakBovenbalk();
     void maakPaginas();
+    void maakPaginaLijst();
+    void maakMenus();
+    QMenu* maakMenu(const char* naam, const QString& titel);
+    QAction* maakActie(QMenu* menu, const char* naam, const QString& tekst, std::initializer_list<QKeySequence> toetsen,
+        void (TForm1::*handler)());
+    // Lays out every window for the application font, and the shell of this one:
+    // the strip, the list, the page area and the window's minimum size.
+    void legUit();
+    // After every handler: the status bar follows the working result.
+    void volgWerkresultaat();
 
     Omgeving omgeving_;
     Brouwketen brouwketen_;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    Brouwbestand* brouwbestand_ = nullptr;
+    QListWidget* paginaLijst_ = nullptr;
+    QScrollArea* paginaVlak_ = nullptr;
+    QLabel* statusTekst_ = nullptr;
+
+    QFont standaardLettertype_;
+    int zoomStap_ = 2; // 100 %
+    // The size the window had right after its last layout: a window still at it
+    // follows the zoom; one the user has sized keeps its size.
+    QSize standaardGrootte_;
+
+    // What the status bar shows was formed from this result.
+    TBrouwresultaat getoondResultaat_;
+    NaElkeHandler naHandler_;
 
     struct Paginas {
         BrouwenPagina* brouwen = nullptr;

@@ -1,13 +1,13 @@
 #include "applicatie.h"
 #include "dialogen.h"
 #include "hoofdvenster.h"
+#include "brouwbestand.h"
 #include "opdrachtregel.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    // opdracht.brouwsel waits for the program to open brew files.
     const Opdrachtregel opdracht = leesOpdrachtregel(argc, argv);
     if (opdracht.stoppen)
         return *opdracht.stoppen;
@@ -17,5 +17,8 @@ int main(int argc, char* argv[])
     Applicatie vensters(dialogen);
     dialogen.zetOuder(vensters.Form1.get());
     vensters.Form1->show();
+    // A file that cannot be opened gives its error box, and the program starts empty.
+    if (!opdracht.brouwsel.isEmpty())
+        vensters.Form1->brouwbestand()->open(opdracht.brouwsel);
     return QApplication::exec();
 }

@@ -1,10 +1,19 @@
 // brouwlab-shots DIR: renders every page of the main window and every secondary
-// window to a PNG in DIR, offscreen, at the window's own size.
+// window to a PNG in DIR, offscreen, at the window's own size: once at the
+// standard zoom, and once more at 150 %, those files ending in "-150".
 
 #include "uitkomstenvenster.h"
 #include "applicatie.h"
+#include "batchbladafdruk.h"
+#include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
+#include "aflezingen.h"
+#include "brouwproces.h"
+#include "decoctiepagina.h"
 #include "dialogen.h"
+#include "eindsgpagina.h"
+#include "getallen.h"
+#include "gistingsverlooppagina.h"
 #include "handler.h"
 #include "informatievenster.h"
 #include "hoofdvenster.h"
@@ -16,9 +25,12 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -34,8 +46,14 @@ public:
         return false;
     }
     void fout(const QString& t) override { meld("fout", t); }
+    Opslaanantwoord vraagOpslaan(const QString& t) override
+    {
+        meld("opslaan", t);
+        return Opslaanantwoord::Annuleren;
+    }
     std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
+    bool kiesPrinter(QPrinter&) override { return false; }
 
 private:
     static void meld(const char* soort, const QString& tekst)
@@ -52,41 +70,84 @@ QString bestandsnaam(const QString& tekst)
     return naam;
 }
 
-bool bewaar(QWidget* venster, const QString& map, const QString& naam)
+bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
 {
-    QApplication::processEvents();
     const QString pad = QDir(map).filePath(naam + QStringLiteral(".png"));
-    const bool gelukt = venster->grab().save(pad);
+    const bool gelukt = beeld.save(pad);
     std::printf("%s %s\n", gelukt ? "wrote" : "FAILED", qPrintable(pad));
     return gelukt;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Two weeks of a batch read every 12 hours, as a brewer would log it: the
+// hydrometer with the sample's temperature each time, the refractometer every
+// other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
+// constants of the windows as the sugar ferments (a day's lag, then a decay
+// with a time constant of 2.5 days), rounded as the instruments show them.
+Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
 {
-    QApplication app(argc, argv);
-    zetApplicatie(app);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brouwlab-shots DIR\n");
-        return 2;
+    // A recipe with a wort of about 1050.
+    TRecept r50 = recept;
+    const TBrouwresultaat wort = BerekenBrouwproces(r50, constanten, glycerolfactor);
+    r50.moutgewicht = recept.moutgewicht * 0.050 / (wort.wort.SG - 1);
+    const TOplossingswaarden begin50 = BerekenBrouwproces(r50, constanten, glycerolfactor).wort;
+    Gistingslog log;
+    auto tekst = [](double x, int decimalen) { return GetalNaarTekst(x, 1, decimalen).toStdString(); };
+    log.beginSG = tekst(begin50.SG * 1000, 1);
+    log.beginPlato = tekst(begin50.Plato, 1);
+    log.beginBrix = tekst(begin50.Brix, 1);
+    log.beginZeiss = tekst(bepaalAflezing(identiteitslijnen(), schaalZeiss, begin50.Brix), 2);
+    log.beginRi = tekst(bepaalAflezing(identiteitslijnen(), schaalRi, begin50.Brix), 4);
+    constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
+    constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
+    for (int i = 0; i < aantal; ++i) {
+        const double dagen = i * 0.5;
+        const double vergist = dagen < 1 ? 0.05 * dagen : 1 - 0.95 * std::exp(-(dagen - 1) / 2.5);
+        TBrouwconstanten c = constanten;
+        c.vgb = constanten.vgb * vergist;
+        const TBrouwresultaat r = BerekenBrouwproces(r50, c, glycerolfactor);
+        Logregel regel;
+        regel.tijd = begin + std::int64_t(i) * 12 * 3600;
+        regel.SG = std::round(r.gisting.SG * 2000) / 2000; // a hydrometer read to half a point
+        regel.temperatuur = 18 + 2 * std::abs(std::sin(i * 0.7));
+        if (i % 2 == 0)
+            regel.Brix = std::round(r.gisting.Brix * 100) / 100; // a digital refractometer
+        if (i == 0)
+            regel.notitie = "gist aangesteld";
+        else if (i == 16)
+            regel.notitie = "droog gehopt";
+        log.regels.push_back(regel);
     }
-    const QString map = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(map);
+    return log;
+}
 
-    StilleDialogen dialogen;
-    Applicatie a(dialogen);
+
+bool bewaar(QWidget* venster, const QString& map, const QString& naam)
+{
+    QApplication::processEvents();
+    return bewaarBeeld(venster->grab().toImage(), map, naam);
+}
+
+// Every page and window of a at the zoom it has; achtervoegsel ends every file name.
+bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const QString& achtervoegsel)
+{
     TForm1& hoofd = *a.Form1;
-    hoofd.show();
     bool alles = true;
+    auto bewaarAls
+        = [&](QWidget* venster, const QString& naam) { alles &= bewaar(venster, map, naam + achtervoegsel); };
+    if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
+        voerUit(dialogen, [&] {
+            log->zetLog(voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
+                                     hoofd.omgeving().leesGlycerolfactor()));
+        });
 
     // First the pages as they come up, then the brewing pages after "Bereken".
     int nummer = 1;
     auto pagina = [&](QTabWidget* control, int i, const QString& voorvoegsel) {
         control->setCurrentIndex(i);
-        alles &= bewaar(&hoofd, map,
-                        QStringLiteral("%1-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(voorvoegsel
-                            + bestandsnaam(control->tabText(i))));
+        bewaarAls(&hoofd,
+            QStringLiteral("%1-%2")
+                .arg(nummer++, 2, 10, QLatin1Char('0'))
+                .arg(voorvoegsel + bestandsnaam(control->tabText(i))));
     };
     for (int i = 0; i < hoofd.PageControl1->count(); ++i) {
         if (hoofd.PageControl1->widget(i)->findChild<QTabWidget*>(QStringLiteral("PageControl2"))) {
@@ -113,9 +174,11 @@ int main(int argc, char* argv[])
         for (int k = 0; k < groep->aantal(); ++k) {
             groep->setItemIndex(k);
             emit groep->geklikt();
-            alles &= bewaar(&hoofd, map, QStringLiteral("%1-%2-keuze-%3").arg(nummer++, 2, 10, QLatin1Char('0'))
-                                             .arg(QString::fromUtf8(naam))
-                                             .arg(k + 1));
+            bewaarAls(&hoofd,
+                QStringLiteral("%1-%2-keuze-%3")
+                    .arg(nummer++, 2, 10, QLatin1Char('0'))
+                    .arg(QString::fromUtf8(naam))
+                    .arg(k + 1));
         }
         groep->setItemIndex(0);
         emit groep->geklikt();
@@ -124,9 +187,10 @@ int main(int argc, char* argv[])
     hoofd.Button1Click();
     for (int i = 0; i < 5; ++i) {
         hoofd.PageControl1->setCurrentIndex(i);
-        alles &= bewaar(&hoofd, map,
-                        QStringLiteral("%1-na-bereken-%2").arg(nummer++, 2, 10, QLatin1Char('0'))
-                            .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
+        bewaarAls(&hoofd,
+            QStringLiteral("%1-na-bereken-%2")
+                .arg(nummer++, 2, 10, QLatin1Char('0'))
+                .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
     }
 
     // The secondary windows, the results window filled from the last calculation.
@@ -134,16 +198,72 @@ int main(int argc, char* argv[])
     if (auto* tabs = a.uitkomsten->findChild<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            alles &= bewaar(a.uitkomsten.get(), map,
-                            QStringLiteral("venster-uitkomsten-%1").arg(bestandsnaam(tabs->tabText(i))));
+            bewaarAls(a.uitkomsten.get(), QStringLiteral("venster-uitkomsten-%1").arg(bestandsnaam(tabs->tabText(i))));
         }
     } else {
-        alles &= bewaar(a.uitkomsten.get(), map, QStringLiteral("venster-uitkomsten"));
+        bewaarAls(a.uitkomsten.get(), QStringLiteral("venster-uitkomsten"));
     }
     for (QWidget* venster : {static_cast<QWidget*>(a.Form2.get()), static_cast<QWidget*>(a.brouwconstanten.get()),
                              static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
         venster->show();
-        alles &= bewaar(venster, map, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+        bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
     }
+
+    // The batch sheet after "Bereken", as the program prints it.
+    alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad") + achtervoegsel);
+
+    // The helpers that fill their own results, each page after its own click, the
+    // page alone at its own size; last, so that the fits of the alcohol page change
+    // none of the shots above.
+    const auto naKlik = [&](QWidget* p, const QString& naam, const std::function<void()>& klik) {
+        if (!p)
+            return;
+        // The page of PageControl1 that holds p, then that of PageControl2.
+        for (QTabWidget* tabs : {hoofd.PageControl1, hoofd.PageControl2})
+            for (QWidget* w = p; w; w = w->parentWidget())
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+        klik();
+        bewaarAls(p, QStringLiteral("%1-na-klik-%2").arg(nummer++, 2, 10, QLatin1Char('0')).arg(naam));
+    };
+    auto* decoctie = hoofd.findChild<DecoctiePagina*>();
+    naKlik(decoctie, QStringLiteral("decoctie"), [&] { decoctie->decoctieButtonClick(); });
+    auto* bottelen = hoofd.findChild<BottelenPagina*>();
+    naKlik(bottelen, QStringLiteral("bottelsuiker"), [&] { bottelen->bottelsuikerBerekenButtonClick(); });
+    auto* eindsg = hoofd.findChild<EindSGPagina*>();
+    naKlik(eindsg, QStringLiteral("alcohol-ter-vergelijking"), [&] { eindsg->Button5Click(); });
+    if (eindsg) {
+        // The method with both instruments, every row of the group; then the one
+        // without a wort reading, whose hydrometer rows take the fitted wort.
+        for (const auto& [item, naam] : {std::pair{3, "alle-vier"}, std::pair{2, "eindsg-eindbrix"}}) {
+            eindsg->findChild<RadioGroep*>(QStringLiteral("RadioGroup2"))->setItemIndex(item);
+            eindsg->RadioGroup2Click();
+            naKlik(eindsg, QStringLiteral("alcohol-ter-vergelijking-") + QString::fromUtf8(naam),
+                   [&] { eindsg->Button5Click(); });
+        }
+    }
+    hoofd.PageControl1->setCurrentIndex(0);
+    return alles;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    zetApplicatie(app);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: brouwlab-shots DIR\n");
+        return 2;
+    }
+    const QString map = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(map);
+
+    StilleDialogen dialogen;
+    Applicatie a(dialogen);
+    a.Form1->show();
+    bool alles = schiet(a, dialogen, map, QString());
+    a.Form1->zetZoom(150);
+    alles &= schiet(a, dialogen, map, QStringLiteral("-150"));
     return alles ? 0 : 1;
 }

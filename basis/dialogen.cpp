@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -75,6 +76,23 @@ void QtDialogen::fout(const QString& tekst)
     box.exec();
 }
 
+Opslaanantwoord QtDialogen::vraagOpslaan(const QString& tekst)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), alsBoxtekst(tekst),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ouder_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    const NieuweLus lus;
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Opslaanantwoord::Opslaan;
+    case QMessageBox::Discard:
+        return Opslaanantwoord::Negeren;
+    default:
+        return Opslaanantwoord::Annuleren;
+    }
+}
+
 std::optional<QString> QtDialogen::openBestand(const QString& startNaam, const QString& filter)
 {
     QFileDialog dialoog(ouder_, QString(), QString(), alsQtFilter(filter));
@@ -101,6 +119,13 @@ std::optional<QString> QtDialogen::bewaarBestand(const QString& startNaam, const
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialoog.selectedFiles().constFirst();
+}
+
+bool QtDialogen::kiesPrinter(QPrinter& printer)
+{
+    QPrintDialog dialoog(&printer, ouder_);
+    const NieuweLus lus;
+    return dialoog.exec() == QDialog::Accepted;
 }
 
 void toon(Dialogen& dialogen, const Melding& melding)

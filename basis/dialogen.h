@@ -8,7 +8,10 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
+
+enum class Opslaanantwoord { Opslaan, Negeren, Annuleren };
 
 class Dialogen {
 public:
@@ -23,9 +26,14 @@ public:
     virtual bool vraagJa(const QString& tekst) = 0;
     // Critical icon, the application title as caption: a fault that ended a handler.
     virtual void fout(const QString& tekst) = 0;
+    // Unsaved changes that would be lost: Save, Discard or Cancel.
+    virtual Opslaanantwoord vraagOpslaan(const QString& tekst) = 0;
     // Open and save dialogs; empty when the user cancels.
     virtual std::optional<QString> openBestand(const QString& startNaam, const QString& filter) = 0;
     virtual std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) = 0;
+    // The print dialog: the user chooses a printer and its settings in printer;
+    // false when the user cancels.
+    virtual bool kiesPrinter(QPrinter& printer) = 0;
 };
 
 // The real boxes: QMessageBox and QFileDialog.
@@ -39,8 +47,10 @@ public:
     void bericht(const QString& tekst) override;
     bool vraagJa(const QString& tekst) override;
     void fout(const QString& tekst) override;
+    Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+    bool kiesPrinter(QPrinter& printer) override;
 
     // Text as a message box shows it: line breaks for carriage returns, and an
     // overlong text (a pasted page, say) shortened in the middle.

@@ -7,11 +7,31 @@
 #include "dialogen.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace handlerdiepte {
 int& huidig();
+// Runs the hooks of the living NaElkeHandler objects, oldest first.
+void naBuitenste();
 }
+
+// While it lives, na runs after every outermost handler, also after one that a
+// fault ended (then after the error box). The calculations a handler runs are
+// Qt-free and cannot signal what they changed; the main window compares its
+// status bar with the working records here. na must not throw, nor create or
+// end a NaElkeHandler.
+class NaElkeHandler {
+public:
+    explicit NaElkeHandler(std::function<void()> na);
+    ~NaElkeHandler();
+    NaElkeHandler(const NaElkeHandler&) = delete;
+    NaElkeHandler& operator=(const NaElkeHandler&) = delete;
+
+private:
+    friend void handlerdiepte::naBuitenste();
+    std::function<void()> na_;
+};
 
 // Marks a nested event loop (a modal box): handlers that run inside it are
 // outermost again.
@@ -49,7 +69,9 @@ void voerUit(Dialogen& dialogen, F&& handler)
     } catch (const std::exception& fout) {
         diepte = 0;
         toonFout(dialogen, fout);
+        handlerdiepte::naBuitenste();
         return;
     }
     diepte = 0;
+    handlerdiepte::naBuitenste();
 }

@@ -47,22 +47,27 @@ constexpr Methodestap stappenBeginSGBeginBrix[] = {
         } },
 };
 
-} // namespace
-
-double kiesMeting(const Alcoholmetingen& metingen, Meting meting)
+// The field of a reading.
+double Alcoholmetingen::*veldVan(Meting meting)
 {
     switch (meting) {
     case Meting::wortSG:
-        return metingen.wortSG;
+        return &Alcoholmetingen::wortSG;
     case Meting::bierSG:
-        return metingen.bierSG;
+        return &Alcoholmetingen::bierSG;
     case Meting::wortBrix:
-        return metingen.wortBrix;
+        return &Alcoholmetingen::wortBrix;
     case Meting::bierBrix:
         break;
     }
-    return metingen.bierBrix;
+    return &Alcoholmetingen::bierBrix;
 }
+
+} // namespace
+
+double kiesMeting(const Alcoholmetingen& metingen, Meting meting) { return metingen.*veldVan(meting); }
+
+void zetMeting(Alcoholmetingen& metingen, Meting meting, double waarde) { metingen.*veldVan(meting) = waarde; }
 
 std::span<const Methodestap> stappenVan(Alcoholmethode methode)
 {

@@ -39,6 +39,7 @@ struct Alcoholmetingen {
 };
 
 double kiesMeting(const Alcoholmetingen& metingen, Meting meting);
+void zetMeting(Alcoholmetingen& metingen, Meting meting, double waarde);
 
 struct Methodestap {
     Meting eerste; // the step's readings, read in this order just before it

@@ -73,11 +73,16 @@ void berekenGemetenUitLijnen(TCalibratiemeting& laag, TCalibratiemeting& hoog, c
         const auto schaal = static_cast<Schaal>(i);
         neemReferentiewaardeOver(laag, schaal, leesBerekend(schaal, Punt::Laag));
         neemReferentiewaardeOver(hoog, schaal, leesBerekend(schaal, Punt::Hoog));
-        const double meetLaag = Corrigeer(lijnen[schaal], true, waardeVan(laag, schaal));
-        const double meetHoog = Corrigeer(lijnen[schaal], true, waardeVan(hoog, schaal));
-        toonGemeten(schaal, Punt::Laag, naarVeld(schaal, meetLaag));
-        toonGemeten(schaal, Punt::Hoog, naarVeld(schaal, meetHoog));
+        const double meetLaag = gemetenUitLijn(laag, lijnen, schaal);
+        const double meetHoog = gemetenUitLijn(hoog, lijnen, schaal);
+        toonGemeten(schaal, Punt::Laag, meetLaag);
+        toonGemeten(schaal, Punt::Hoog, meetHoog);
     }
+}
+
+double gemetenUitLijn(const TCalibratiemeting& punt, const TCalibratielijnen& lijnen, Schaal schaal)
+{
+    return naarVeld(schaal, Corrigeer(lijnen[schaal], true, waardeVan(punt, schaal)));
 }
 
 double gecalibreerdeAflezing(const TCalibratielijnen& lijnen, Schaal schaal, double aflezingVeld)

@@ -56,6 +56,10 @@ void bouwCalibratielijnen(TCalibratielijnen& lijnen, const TCalibratiemeting& la
 void berekenGemetenUitLijnen(TCalibratiemeting& laag, TCalibratiemeting& hoog, const TCalibratielijnen& lijnen,
     const Puntlezer& leesBerekend, const Puntschrijver& toonGemeten);
 
+// The reading the instrument of scale schaal, calibrated by lijnen, gives for
+// the reference solution punt, as its "gemeten" field shows it.
+double gemetenUitLijn(const TCalibratiemeting& punt, const TCalibratielijnen& lijnen, Schaal schaal);
+
 // A reading typed on a scale's field, calibrated, as the field shows it.
 double gecalibreerdeAflezing(const TCalibratielijnen& lijnen, Schaal schaal, double aflezingVeld);
 

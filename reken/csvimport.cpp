@@ -591,7 +591,8 @@ Meetlogimport weiger(std::string reden)
 
 // ---- Writing ----
 
-// A cell as CSV writes it: quoted when it holds the separator, a quote or a line end.
+} // namespace
+
 std::string csvCel(std::string_view tekst, char scheiding)
 {
     if (tekst.find_first_of(std::string { scheiding, '"', '\n', '\r' }) == std::string_view::npos)
@@ -604,8 +605,6 @@ std::string csvCel(std::string_view tekst, char scheiding)
     }
     return uit + '"';
 }
-
-} // namespace
 
 std::optional<Tijdstip> leesTijdstip(std::string_view tekst)
 {

@@ -91,6 +91,10 @@ enum class Csvstijl {
     Nederlands,     // semicolon separated, decimal comma, as Dutch spreadsheets expect
 };
 
+// A cell as CSV writes it: quoted when it holds the separator, a quote or a
+// line end, a quote inside doubled.
+std::string csvCel(std::string_view tekst, char scheiding);
+
 // The log as UTF-8 CSV text (with a byte order mark, so that spreadsheets take
 // it as UTF-8; CR LF line ends): the readings, and when uitkomsten holds one
 // result per row, the evaluated figures and each row's status. Empty cells for

@@ -98,3 +98,5 @@ DecoctieSchema berekenDecoctie(const DecoctieInvoer& in)
     }
     return schema;
 }
+
+double aandeelProcent(const DecoctieStap& stap) { return eindig(stap.aandeel * 100); }

@@ -56,3 +56,6 @@ struct DecoctieSchema {
 // Bad input and a step that needs more mash than there is give a refusal; an
 // overflow throws RekenFout.
 DecoctieSchema berekenDecoctie(const DecoctieInvoer& invoer);
+
+// The share of the mash a step pulls, in % as the page shows it.
+double aandeelProcent(const DecoctieStap& stap);

@@ -17,10 +17,6 @@ constexpr double rekenruis = 1e-9;
 constexpr double sgMarge = 0.0001;
 constexpr double brixMarge = 0.01;
 
-// Refractometer readings that can belong to wort or beer.
-constexpr double laagsteBrix = 0;
-constexpr double hoogsteBrix = 40;
-
 // A reading of the model that a fit matches.
 enum class Grootheid { WortSG, WortBrix, GistingSG, GistingBrix };
 

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// Refractometer readings that can belong to wort or beer.
+inline constexpr double laagsteBrix = 0;
+inline constexpr double hoogsteBrix = 40;
+
 // One row of the log, as the brewer types it or a logger file brings it.
 // Readings arrive calibrated (the instrument calibration lines applied).
 struct Logregel {

@@ -37,3 +37,27 @@ std::vector<std::string> onrealistischeWaarden(const TRecept& recept, const TBro
         regels.push_back(regel("moutgewicht", recept.moutgewicht, 0, "≤", "0 g"));
     return regels;
 }
+
+std::vector<std::string> onrealistischeEiwitbepaling(const Suikereiwit& se, const Eiwitfactor& factor)
+{
+    const char* naam = factor.constante == &TBrouwconstanten::eiwitfactorwortkoken ? "eiwitfactorkoken"
+                                                                                     : "eiwitfactorwort";
+    std::vector<std::string> regels;
+    if (se.suiker < 0)
+        regels.push_back(regel("suiker", se.suiker, 1, "<", "0 g"));
+    if (se.eiwit < 0)
+        regels.push_back(regel("eiwit", se.eiwit, 1, "<", "0 g"));
+    if (factor.waarde < 0)
+        regels.push_back(regel(naam, factor.waarde, 4, "<", "0"));
+    else if (factor.waarde > 1)
+        regels.push_back(regel(naam, factor.waarde, 4, ">", "1"));
+    return regels;
+}
+
+std::string onrealistischRegel(const std::vector<std::string>& regels)
+{
+    std::string tekst;
+    for (const std::string& r : regels)
+        tekst += (tekst.empty() ? "onrealistisch: " : "; ") + r;
+    return tekst;
+}

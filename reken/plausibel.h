@@ -5,6 +5,7 @@
 // "vergistbare deel 1.23 > 1". They warn only: nothing is changed.
 
 #include "brouwproces.h"
+#include "eiwitbepaling.h"
 
 #include <string>
 #include <vector>
@@ -20,3 +21,11 @@ inline constexpr double laagsteSG = 0.98; // ratio: no beer is lighter
 // cannot occur (RekenFout ends every calculation that would make one).
 std::vector<std::string> onrealistischeWaarden(const TRecept& recept, const TBrouwconstanten& constanten,
                                                const TBrouwresultaat& resultaat, Stadium stadium);
+
+// The protein page: sugar or protein found below 0 g, and a protein factor
+// outside 0 to 1 (protein per gram of malt, or the fraction kept in the boil).
+std::vector<std::string> onrealistischeEiwitbepaling(const Suikereiwit& se, const Eiwitfactor& factor);
+
+// The line a page shows in red: "onrealistisch: " and the lines joined by "; ";
+// empty when there are none.
+std::string onrealistischRegel(const std::vector<std::string>& regels);

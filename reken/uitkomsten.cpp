@@ -20,6 +20,8 @@ const Resultaatveld uitkomstTabel[] = {
     { "EindRiEdit", UIT(r.bier.Ri), 2, 4, "EindRi (na bottelen)" },
     { "eindZEEdit", UIT(BrixNaarZeiss(r.bier.Brix)), 2, 2, "EindZe (na bottelen)" },
     { "alcvolpEdit", UIT(r.alcvolp), 2, 2, "Alc vol%" },
+    // The racked beer, before the priming sugar adds its alcohol.
+    { "alcvolpVoorBottelenEdit", alcoholVoorBottelen, 2, 2, "Alc vol% voor bottelen" },
     { "alcgewpEdit", alcoholGewichtsprocent, 2, 2, "Alc gew%" },
     { "co2Edit", UIT(r.co2gewp), 2, 2, "Co2 gew%" },
     { "co2volumesEdit", co2Volumes, 2, 2, "Co2 (Volumes)" },

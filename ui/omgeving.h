@@ -1,6 +1,7 @@
 #pragma once
 // What the main window owns and hands to its pages and windows.
 
+#include "brouwsel.h"
 #include "calibratie.h"
 #include "procesrecords.h"
 #include "velden.h"
@@ -34,6 +35,12 @@ struct Omgeving {
     Dialogen& dialogen;
     Werkgegevens werk;
     Vensters vensters;
+    // The batch's name, brew date, volume at bottling and notes ("Brouwselgegevens…"
+    // in the menu Bestand); kept in the brew file.
+    Brouwselgegevens brouwsel;
+    // Set when the main window closes: the secondary windows then close with it
+    // without their hide or close handlers.
+    bool afsluiten = false;
     // glycerolfactorgistingEdit on the page "gisten": the glycerol factor of the
     // fermentation stage. A handler reads it once, at its first process run, and
     // passes the value to every run of that handler.

@@ -97,6 +97,140 @@ TEST(BerekenBrouwproces, StandaardRecept)
     }
 }
 
+// Every figure of one run, exactly. Every recipe field and constant is off its
+// default and unlike the others, so that a swapped or dropped factor, a changed
+// operator or constant shows in the last bits. Expected numbers: the same
+// calculation, step by step in its written order, in IEEE doubles by an
+// independent program (Python floats, no fused multiply-add), printed as
+// shortest round-trip text.
+TEST(BerekenBrouwproces, ExactElkVeld)
+{
+    TRecept R;
+    R.moutgewicht = 2300;
+    R.totaalvolume = 11;
+    R.extrasuiker = 250;
+    R.bottelsuiker = 80;
+    R.bottelwater = 400;
+    R.tempeindgisting = 12;
+    R.druk = 0.4;
+    TBrouwconstanten C;
+    C.extraheerbaar = 0.76;
+    C.msrend = 0.88;
+    C.vgb = 0.66;
+    C.dextrrend = 0.96;
+    C.eiwitfactorwort = 0.048;
+    C.eiwitfactorwortkoken = 0.72;
+    C.vgrend = 0.93;
+    C.eiwitfactor_gisting = 0.87;
+    C.glycerolfactor = 1.1;
+    C.eiwitfactor_bottel = 0.96;
+    C.bvrend1 = 0.97;
+    C.alcoholomzet = 0.49;
+    C.co2omzet = 0.45;
+    C.bvrend2 = 0.94;
+    C.krimp_verdamp = 0.995;
+    C.alcoholomzet_bottelen = 0.47;
+    C.eiwitfactor_uitkoken = 0.85;
+    C.alcoholrest = 0.0015;
+    C.vervlogen = 0.0025;
+    const TBrouwresultaat r = BerekenBrouwproces(R, C, 1.4);
+
+    struct Getal {
+        const char* veld;
+        double TBrouwresultaat::*waarde;
+        double verwacht;
+    };
+    const Getal getallen[] = {
+        { "volume", &TBrouwresultaat::volume, 11.0 },
+        { "brouwzaalrendement", &TBrouwresultaat::brouwzaalrendement, 0.6688000000000001 },
+        { "beginRi", &TBrouwresultaat::beginRi, 1.3572506247272724 },
+        { "beginBrix", &TBrouwresultaat::beginBrix, 16.11440184605281 },
+        { "beginSG", &TBrouwresultaat::beginSG, 1064.3053995218877 },
+        { "eindSG", &TBrouwresultaat::eindSG, 1014.3496788508037 },
+        { "eindRi", &TBrouwresultaat::eindRi, 1.3454971462549734 },
+        { "eindBrix", &TBrouwresultaat::eindBrix, 8.563144202956787 },
+        { "moutsuiker", &TBrouwresultaat::moutsuiker, 1538.24 },
+        { "a", &TBrouwresultaat::a, 0.6336 },
+        { "eenmina", &TBrouwresultaat::eenmina, 0.36639999999999995 },
+        { "vgbmoutsuiker", &TBrouwresultaat::vgbmoutsuiker, 974.6288640000001 },
+        { "ovgbmoutsuiker", &TBrouwresultaat::ovgbmoutsuiker, 563.6111359999999 },
+        { "eiwitwort", &TBrouwresultaat::eiwitwort, 79.488 },
+        { "vergiste_suiker_bruto", &TBrouwresultaat::vergiste_suiker_bruto, 1138.9048435200002 },
+        { "onvergiste_suiker_bruto", &TBrouwresultaat::onvergiste_suiker_bruto, 85.72402047999996 },
+        { "ethanol_bruto", &TBrouwresultaat::ethanol_bruto, 558.0633733248001 },
+        { "restsuiker", &TBrouwresultaat::restsuiker, 629.8551017855998 },
+        { "eiwit_nagisting_bruto", &TBrouwresultaat::eiwit_nagisting_bruto, 69.15456 },
+        { "glycerol_bruto", &TBrouwresultaat::glycerol_bruto, 12.100000000000001 },
+        { "bottelethanol_bruto", &TBrouwresultaat::bottelethanol_bruto, 39.2 },
+        { "ethanol", &TBrouwresultaat::ethanol, 541.3214721250562 },
+        { "eiwit_nb_bruto", &TBrouwresultaat::eiwit_nb_bruto, 92.20608 },
+        { "totaalsuiker", &TBrouwresultaat::totaalsuiker, 1788.24 },
+        { "glycerol_bruto2", &TBrouwresultaat::glycerol_bruto2, 12.100000000000001 },
+        { "extrasuiker1", &TBrouwresultaat::extrasuiker1, 242.5 },
+        { "vgbmoutsuiker1", &TBrouwresultaat::vgbmoutsuiker1, 945.38999808 },
+        { "ovgbmoutsuiker1", &TBrouwresultaat::ovgbmoutsuiker1, 546.7028019199998 },
+        { "eiwit1", &TBrouwresultaat::eiwit1, 77.10336 },
+        { "volume_start_gisting", &TBrouwresultaat::volume_start_gisting, 10.67 },
+        { "eenminvgrend", &TBrouwresultaat::eenminvgrend, 0.06999999999999995 },
+        { "vergiste_suiker", &TBrouwresultaat::vergiste_suiker, 1104.7376982144003 },
+        { "onvergiste_suiker", &TBrouwresultaat::onvergiste_suiker, 83.15229986559996 },
+        { "eiwit_nagisting", &TBrouwresultaat::eiwit_nagisting, 67.0799232 },
+        { "glycerolfactor_gisting", &TBrouwresultaat::glycerolfactor_gisting, 1.4 },
+        { "glycerol_nagisting", &TBrouwresultaat::glycerol_nagisting, 14.937999999999999 },
+        { "volume_eind_gisting", &TBrouwresultaat::volume_eind_gisting, 10.61665 },
+        { "SG_gisting", &TBrouwresultaat::SG_gisting, 1015.7075084163016 },
+        { "Ri_gisting", &TBrouwresultaat::Ri_gisting, 1.3458584391491635 },
+        { "Brix_gisting", &TBrouwresultaat::Brix_gisting, 8.802155892463182 },
+        { "ethanol_nh", &TBrouwresultaat::ethanol_nh, 508.84218379755276 },
+        { "restsuiker_nh", &TBrouwresultaat::restsuiker_nh, 592.0637956784637 },
+        { "eiwit_nh", &TBrouwresultaat::eiwit_nh, 63.055127807999995 },
+        { "glycerol_nh", &TBrouwresultaat::glycerol_nh, 14.041719999999998 },
+        { "volume_nh", &TBrouwresultaat::volume_nh, 9.979650999999999 },
+        { "bottelethanol", &TBrouwresultaat::bottelethanol, 37.599999999999994 },
+        { "ethanolbier", &TBrouwresultaat::ethanolbier, 546.4421837975527 },
+        { "ethanol_destillaat", &TBrouwresultaat::ethanol_destillaat, 504.7260489333552 },
+        { "co2suiker", &TBrouwresultaat::co2suiker, 36.0 },
+        { "restco2", &TBrouwresultaat::restco2, 30.4225298236461 },
+        { "co2totaal", &TBrouwresultaat::co2totaal, 66.4225298236461 },
+        { "restsuiker_nb", &TBrouwresultaat::restsuiker_nb, 592.0637956784637 },
+        { "eiwit_nb", &TBrouwresultaat::eiwit_nb, 60.53292269567999 },
+        { "glycerol_nb", &TBrouwresultaat::glycerol_nb, 14.041719999999998 },
+        { "volume_bottelsuiker", &TBrouwresultaat::volume_bottelsuiker, 49.382716049382715 },
+        { "volume_nb", &TBrouwresultaat::volume_nb, 10.429033716049382 },
+        { "alcvolp", &TBrouwresultaat::alcvolp, 6.637813279101742 },
+        { "co2gewp", &TBrouwresultaat::co2gewp, 0.6290223538198345 },
+        { "alcoholomzet", &TBrouwresultaat::alcoholomzet, 0.49 },
+        { "bvrend1", &TBrouwresultaat::bvrend1, 0.97 },
+        { "bvrend2", &TBrouwresultaat::bvrend2, 0.94 },
+    };
+    for (const Getal& g : getallen) {
+        SCOPED_TRACE(g.veld);
+        EXPECT_EQ(r.*g.waarde, g.verwacht);
+    }
+
+    struct Oplossing {
+        const char* veld;
+        TOplossingswaarden TBrouwresultaat::*waarde;
+        TOplossingswaarden verwacht; // Ri, Brix, SG, Plato
+    };
+    const Oplossing oplossingen[] = {
+        { "wort", &TBrouwresultaat::wort,
+          { 1.3572506247272724, 16.11440184605281, 1.0643053995218876, 15.747084731925032 } },
+        { "gisting", &TBrouwresultaat::gisting,
+          { 1.3458584391491635, 8.802155892463182, 1.0157075084163016, 4.0123532439081195 } },
+        { "bier", &TBrouwresultaat::bier,
+          { 1.3454971462549734, 8.563144202956787, 1.0143496788508037, 3.6699713054984566 } },
+        { "bier_zav", &TBrouwresultaat::bier_zav,
+          { 1.3421140809470875, 6.302943026267746, 1.0231778297589833, 5.881287207034003 } },
+        { "bier_zag", &TBrouwresultaat::bier_zag,
+          { 1.3421952023632093, 6.357613012999098, 1.0233835124047508, 5.9323957713545274 } },
+    };
+    for (const Oplossing& o : oplossingen) {
+        SCOPED_TRACE(o.veld);
+        verwachtZelfdeOplossing(r.*o.waarde, o.verwacht);
+    }
+}
+
 // Recipes that take every stage off its defaults: extra sugar, bottling water,
 // a different temperature and pressure, no bottling sugar.
 std::array<TRecept, 3> recepten()

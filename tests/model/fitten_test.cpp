@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -200,31 +201,70 @@ Paar letterlijkeNewton(Uitvoer R, double Doel1, double Doel2, double Start1, dou
     return { u1, u2 };
 }
 
-TEST(Newton, GelijkAanDeLetterlijkeIteratie)
+// The two fits compared with the literal iteration: a solution fit, and a
+// process fit whose unknowns differ in size by a factor of a thousand (malt
+// weight in g, vgb a fraction), so that one step serves both.
+Paar oplossingsUitvoer(double suiker, double eiwit)
 {
-    const auto oplossing = [](double suiker, double eiwit) {
-        const TOplossingswaarden o = BerekenOplossing(10000, suiker, eiwit, 0, 0);
-        return Paar { o.SG, o.Brix };
-    };
-    const Paar verwachtOplossing = letterlijkeNewton(oplossing, 1.05, 12.8, 1000, 10, 0.01);
-    const Paar oplossingsFit = BepaalSuikerEiwit(1.05, 12.8, 0.01);
-    EXPECT_EQ(oplossingsFit.u1, verwachtOplossing.u1);
-    EXPECT_EQ(oplossingsFit.u2, verwachtOplossing.u2);
+    const TOplossingswaarden o = BerekenOplossing(10000, suiker, eiwit, 0, 0);
+    return { o.SG, o.Brix };
+}
 
-    const TRecept recept = standaardRecept();
-    const TBrouwconstanten constanten = callerConstanten();
-    const auto proces = [&](double mout, double vgb) {
-        TRecept r = recept;
-        TBrouwconstanten c = constanten;
-        r.moutgewicht = mout;
-        c.vgb = vgb;
-        const TBrouwresultaat b = BerekenBrouwproces(r, c, glycerolGisting);
-        return Paar { b.bier.SG, b.bier_zag.SG };
-    };
-    const Paar verwachtProces = letterlijkeNewton(proces, 1.0, 1.03, 1000, 0.65, 0.01);
-    const Paar procesFit = BepaalMoutVgbZagSG(recept, constanten, glycerolGisting, 1.0, 1.03, 1000, 0.65, 0.01);
-    EXPECT_EQ(procesFit.u1, verwachtProces.u1);
-    EXPECT_EQ(procesFit.u2, verwachtProces.u2);
+Paar procesUitvoer(double mout, double vgb)
+{
+    TRecept r = standaardRecept();
+    TBrouwconstanten c = callerConstanten();
+    r.moutgewicht = mout;
+    c.vgb = vgb;
+    const TBrouwresultaat b = BerekenBrouwproces(r, c, glycerolGisting);
+    return { b.bier.SG, b.bier_zag.SG };
+}
+
+Paar letterlijkeOplossingsFit(double stap) { return letterlijkeNewton(oplossingsUitvoer, 1.05, 12.8, 1000, 10, stap); }
+Paar letterlijkeProcesFit(double stap) { return letterlijkeNewton(procesUitvoer, 1.0, 1.03, 1000, 0.65, stap); }
+
+// The callers' step 0.01 and two others: a fit that took its step from
+// anywhere but Stap, or shifted one unknown by another amount, differs from the
+// literal iteration in the last bits.
+class NewtonStap : public testing::TestWithParam<double> { };
+
+TEST_P(NewtonStap, OplossingsFitGelijkAanDeLetterlijkeIteratie)
+{
+    const double stap = GetParam();
+    const Paar verwacht = letterlijkeOplossingsFit(stap);
+    const Paar fit = BepaalSuikerEiwit(1.05, 12.8, stap);
+    EXPECT_EQ(fit.u1, verwacht.u1);
+    EXPECT_EQ(fit.u2, verwacht.u2);
+}
+
+TEST_P(NewtonStap, ProcesFitGelijkAanDeLetterlijkeIteratie)
+{
+    const double stap = GetParam();
+    const Paar verwacht = letterlijkeProcesFit(stap);
+    const Paar fit
+        = BepaalMoutVgbZagSG(standaardRecept(), callerConstanten(), glycerolGisting, 1.0, 1.03, 1000, 0.65, stap);
+    EXPECT_EQ(fit.u1, verwacht.u1);
+    EXPECT_EQ(fit.u2, verwacht.u2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fitten, NewtonStap, testing::Values(0.01, 0.02, 0.005),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return "Stap" + std::to_string(static_cast<int>(info.param * 1000)) + "duizendste";
+                         });
+
+// The comparison above only sees the step if the step shows in the result: after
+// 11 iterations the iterates of these fits still depend on it in the last bits.
+TEST(Newton, StapToontInHetResultaat)
+{
+    for (const double stap : { 0.02, 0.005 }) {
+        SCOPED_TRACE(testing::Message() << "stap " << stap);
+        const Paar oplossing = letterlijkeOplossingsFit(stap);
+        const Paar oplossing001 = letterlijkeOplossingsFit(0.01);
+        EXPECT_TRUE(oplossing.u1 != oplossing001.u1 || oplossing.u2 != oplossing001.u2);
+        const Paar proces = letterlijkeProcesFit(stap);
+        const Paar proces001 = letterlijkeProcesFit(0.01);
+        EXPECT_TRUE(proces.u1 != proces001.u1 || proces.u2 != proces001.u2);
+    }
 }
 
 class BepaalEiwitfactorenTest : public testing::TestWithParam<bool> {

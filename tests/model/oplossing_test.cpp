@@ -188,6 +188,87 @@ TEST(BrekingsbijdrageEthanol, NulEnDeGrensTussenDePolynomen)
                 1e-14);
 }
 
+// Exact values at typical brewing readings. Expected numbers: the same formulas
+// evaluated in their written order in IEEE doubles by an independent program
+// (Python floats, no fused multiply-add), printed as shortest round-trip text.
+// A changed coefficient, operator or iteration count moves the last bits even
+// where a round trip with a margin would not notice.
+TEST(ExacteWaarden, DeelfunctiesBijBierEnWort)
+{
+    struct Geval {
+        const char* naam;
+        double (*functie)(double, double);
+        double massa, volume; // g, ml
+        double verwacht;
+    };
+    const Geval gevallen[] = {
+        { "ContractieSuiker, wort 1200 g in 10 l", ContractieSuiker, 1200, 10000, 1.0447730816 },
+        { "ContractieEiwit, 50 g in 10 l", ContractieEiwit, 50, 10000, 1.0473898499625 },
+        { "ContractieGlycerol, 15 g in 10 l", ContractieGlycerol, 15, 10000, 1.0474669864989876 },
+        { "ContractieEthanol, bier 400 g in 10 l", ContractieEthanol, 400, 10000, 1.0702020864000001 },
+        { "ContractieEthanol, middenstuk 4000 g in 10 l", ContractieEthanol, 4000, 10000, 1.0774 },
+        { "VolumefactorSuiker", VolumefactorSuiker, 1200, 10000, 0.3850459546829965 },
+        { "VolumefactorEiwit", VolumefactorEiwit, 50, 10000, 0.250028178677849 },
+        { "VolumefactorGlycerol", VolumefactorGlycerol, 15, 10000, 0.24411751074984245 },
+        { "VolumefactorEthanol, bier", VolumefactorEthanol, 400, 10000, -0.18194429963045144 },
+        { "VolumefactorEthanol, middenstuk", VolumefactorEthanol, 4000, 10000, -0.17403589740609093 },
+        { "BrekingsbijdrageEthanol, bier 4 g/100 ml", BrekingsbijdrageEthanol, 400, 10000, 0.0024799820800001093 },
+        { "BrekingsbijdrageEthanol, tweede polynoom 50 g/100 ml", BrekingsbijdrageEthanol, 5000, 10000,
+          0.029856669985448114 },
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(g.functie(g.massa, g.volume), g.verwacht);
+    }
+}
+
+TEST(ExacteWaarden, Omrekeningen)
+{
+    struct Geval {
+        const char* naam;
+        double (*omrekening)(double);
+        double invoer;
+        double verwacht; // independent program, see above
+    };
+    const Geval gevallen[] = {
+        { "PlatoNaarSG(12)", PlatoNaarSG, 12, 1.048342297568516 },
+        { "SGNaarPlato(1.048)", SGNaarPlato, 1.048, 11.918539263368611 },
+        { "BrixNaarRi(8.5)", BrixNaarRi, 8.5, 1.3454018107015313 },
+        { "RiNaarBrix(1.345)", RiNaarBrix, 1.345, 8.233519335634771 },
+        { "BrixNaarZeiss(8.5)", BrixNaarZeiss, 8.5, 47.434630023975004 },
+        { "ZeissNaarBrix(45)", ZeissNaarBrix, 45, 7.9010998414927585 },
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(g.omrekening(g.invoer), g.verwacht);
+    }
+}
+
+TEST(ExacteWaarden, BerekenOplossingVanWortEnBier)
+{
+    struct Geval {
+        const char* naam;
+        double V, S, E, A, G;           // ml, g
+        TOplossingswaarden verwacht;    // independent program, see above
+    };
+    const Geval gevallen[] = {
+        // The default recipe's boiled wort: 1012.5 g malt sugar, 52.5 g protein in 10 l.
+        { "wort", 10000, 1012.5, 52.5, 0, 0,
+          { 1.348230375, 10.360162293768779, 1.0403246745729433, 10.079373680799947 } },
+        // A bottled beer: every component present.
+        { "bier", 9350, 370, 44, 315, 9.3,
+          { 1.3415815188339502, 5.9434503880305805, 1.0105030749352268, 2.695500501147782 } },
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const TOplossingswaarden w = BerekenOplossing(g.V, g.S, g.E, g.A, g.G);
+        EXPECT_EQ(w.Ri, g.verwacht.Ri);
+        EXPECT_EQ(w.Brix, g.verwacht.Brix);
+        EXPECT_EQ(w.SG, g.verwacht.SG);
+        EXPECT_EQ(w.Plato, g.verwacht.Plato);
+    }
+}
+
 // Pairs of the reading fields' default texts: each side, rounded as the field shows
 // it, is the conversion of the other.
 TEST(Omrekening, StandaardparenVanDeMeetvelden)

@@ -39,6 +39,7 @@ TEST(Decoctie, EenStapTegenHandberekening)
     ASSERT_EQ(s.aantalStappen, 1);
     const DecoctieStap& stap = s.stappen[0];
     EXPECT_NEAR(stap.aandeel, 21.3 / 68.7, 1e-14);
+    EXPECT_NEAR(aandeelProcent(stap), 31.0044, 1e-4); // as the page shows the share
     EXPECT_NEAR(s.beslagLiter, 18.259924, 1e-6);
     EXPECT_NEAR(stap.liter, 5.6614, 1e-4);
     EXPECT_NEAR(stap.moutKg, 1.5502, 1e-4);

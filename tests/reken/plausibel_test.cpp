@@ -62,4 +62,34 @@ TEST(Plausibel, ElkeGrensMetZijnRegel)
     }
 }
 
+TEST(Plausibel, Eiwitbepaling)
+{
+    const auto wort = [](double waarde) { return Eiwitfactor { waarde, {}, {}, &TBrouwconstanten::eiwitfactorwort }; };
+    const auto koken
+        = [](double waarde) { return Eiwitfactor { waarde, {}, {}, &TBrouwconstanten::eiwitfactorwortkoken }; };
+    struct Geval {
+        const char* naam;
+        Suikereiwit se;
+        Eiwitfactor factor;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        { "standaardwort", { 1200, 40 }, wort(0.0225), {} },
+        { "grenzen zelf zijn plausibel", { 0, 0 }, koken(1), {} },
+        { "negatief eiwit en factor", { 1250.4, -12.34 }, wort(-0.0067), { "eiwit -12.3 < 0 g", "eiwitfactorwort -0.0067 < 0" } },
+        { "negatieve suiker", { -3.06, 50 }, wort(0.5), { "suiker -3.1 < 0 g" } },
+        { "meer eiwit na koken dan ervoor", { 1100, 60 }, koken(1.23456), { "eiwitfactorkoken 1.2346 > 1" } },
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(onrealistischeEiwitbepaling(g.se, g.factor), g.verwacht) << g.naam;
+}
+
+TEST(Plausibel, RegelVanDePagina)
+{
+    EXPECT_EQ(onrealistischRegel({}), "");
+    EXPECT_EQ(onrealistischRegel({ "vergistbare deel 1.23 > 1" }), "onrealistisch: vergistbare deel 1.23 > 1");
+    EXPECT_EQ(onrealistischRegel({ "restsuiker -3.2 < 0 g", "vergistbare deel 1.23 > 1" }),
+        "onrealistisch: restsuiker -3.2 < 0 g; vergistbare deel 1.23 > 1");
+}
+
 } // namespace

@@ -23,8 +23,8 @@ double waarde(const TBrouwresultaat& r, const char* veld)
 
 TEST(Uitkomsten, TabelVanHetVenster)
 {
-    // Four tabs: 14 + 8 + 7 + 6 fields, every one once, every one labelled, width 2.
-    ASSERT_EQ(uitkomstvelden().size(), 35u);
+    // Four tabs: 15 + 8 + 7 + 6 fields, every one once, every one labelled, width 2.
+    ASSERT_EQ(uitkomstvelden().size(), 36u);
     std::set<std::string> namen;
     for (const Resultaatveld& v : uitkomstvelden()) {
         EXPECT_TRUE(namen.insert(v.veld).second) << v.veld;
@@ -38,6 +38,10 @@ TEST(Uitkomsten, TabelVanHetVenster)
     EXPECT_EQ(std::string(uitkomstveld("VwEdit")->label), "Werk.verg. graad");
     // The Plato of the two refilled samples are written weight first.
     EXPECT_LT(uitkomstveld("eindplatozagEdit"), uitkomstveld("eindplatozavEdit"));
+    // The alcohol before priming right after the alcohol of the bottled beer.
+    EXPECT_EQ(uitkomstveld("alcvolpEdit") + 1, uitkomstveld("alcvolpVoorBottelenEdit"));
+    EXPECT_EQ(std::string(uitkomstveld("alcvolpVoorBottelenEdit")->label), "Alc vol% voor bottelen");
+    EXPECT_EQ(uitkomstveld("alcvolpVoorBottelenEdit")->decimalen, 2);
 }
 
 TEST(Uitkomsten, StandaardBatch)
@@ -52,6 +56,7 @@ TEST(Uitkomsten, StandaardBatch)
         { "beginSGEdit", r.wort.SG },
         { "eindZEEdit", BrixNaarZeiss(r.bier.Brix) },
         { "alcvolpEdit", r.alcvolp },
+        { "alcvolpVoorBottelenEdit", alcoholVoorBottelen(r) },
         { "alcgewpEdit", 0.78936 * r.alcvolp / (0.9982 * r.bier.SG) },
         { "co2volumesEdit", r.co2gewp / 100 * r.bier.SG * 0.9982 / 0.001986 },
         { "vgbsuikerEdit", r.vergiste_suiker / r.volume_eind_gisting / 10 },
@@ -96,7 +101,8 @@ TEST(Uitkomsten, EersteFoutendeRij)
         FoutSoort fout;
     };
     const Geval gevallen[] = {
-        { "leeg record", [](TBrouwresultaat& r) { r = {}; }, "alcgewpEdit", FoutSoort::OngeldigeBewerking },
+        // No ethanol in no racked beer: 0 / 0 at the alcohol before priming.
+        { "leeg record", [](TBrouwresultaat& r) { r = {}; }, "alcvolpVoorBottelenEdit", FoutSoort::OngeldigeBewerking },
         { "geen volume na gisting", [](TBrouwresultaat& r) { r.volume_eind_gisting = 0; }, "vgbsuikerEdit",
             FoutSoort::DelingDoorNul },
         { "geen suikers", [](TBrouwresultaat& r) { r.vergiste_suiker = r.onvergiste_suiker = r.ovgbmoutsuiker1 = 0; },

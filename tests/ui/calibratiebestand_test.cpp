@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,7 +20,10 @@
 
 #include <array>
 #include <csignal>
-#include <sys/resource.h>
+#include <linux/capability.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,14 @@ void schrijf(const QString& pad, const QByteArray& inhoud)
     QFile f(pad);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(inhoud), inhoud.size());
+}
+
+// A save file at pad opens and takes every byte, and only its commit fails.
+bool alleenVastleggenFaalt(const QString& pad)
+{
+    QSaveFile proef(pad);
+    return proef.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && proef.write(identiteit) == identiteit.size()
+        && !proef.commit();
 }
 
 // The whole program, its window active and the calibration page current.
@@ -388,6 +400,10 @@ private slots:
         // write itself fail, after the old file existed.
         QTest::newRow("schrijven mislukt") << "grootteLimiet"
                                            << "Write error on file \"%1\". File too large.";
+        // Every byte is written beside the file; replacing it is refused: another
+        // user's file in a shared folder with the sticky bit.
+        QTest::newRow("vastleggen mislukt") << "vreemdBestand"
+                                            << "Write error on file \"%1\". Operation not permitted.";
     }
     void bewaarFaalt()
     {
@@ -407,23 +423,38 @@ private slots:
         else {
             schrijf(pad, oud);
         }
+        if (soort == "vreemdBestand") {
+            if (geteuid() != 0)
+                QSKIP("gives the folder and the file to another user, which takes root");
+            const uid_t ander = 65534; // nobody
+            QCOMPARE(chown(QFile::encodeName(pad).constData(), ander, ander), 0);
+            QCOMPARE(chmod(QFile::encodeName(pad).constData(), 0666), 0);
+            QCOMPARE(chown(QFile::encodeName(map.path()).constData(), ander, ander), 0);
+            QCOMPARE(chmod(QFile::encodeName(map.path()).constData(), 01777), 0);
+        }
         v.typ("Edit61", "1002");
         v.werk().Calibratielijnen.fill(merk);
 
-        rlimit grens {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &grens), 0);
-        const rlimit bewaard = grens;
+        std::optional<MetBestandsgrens> grens;
         if (soort == "grootteLimiet") {
             // The program's start-up (zetApplicatie, in initTestCase) ignores
-            // SIGXFSZ; otherwise the write past the limit ends this process.
+            // SIGXFSZ, so that the save can say "File too large" instead of the
+            // signal ending the program.
             struct sigaction signaal {};
             QCOMPARE(sigaction(SIGXFSZ, nullptr, &signaal), 0);
             QVERIFY2(signaal.sa_handler == SIG_IGN, "SIGXFSZ is not ignored: a file-size limit ends the program");
-            grens.rlim_cur = 20; // bytes: less than the 90 of a calibration file
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &grens), 0);
+            grens.emplace(20); // bytes: less than the 90 of a calibration file
+            QVERIFY(grens->gelukt());
+        }
+        std::optional<ZonderRechten> zonderFowner;
+        if (soort == "vreemdBestand") {
+            zonderFowner.emplace(std::initializer_list<int> { CAP_FOWNER });
+            QVERIFY(zonderFowner->gelukt());
+            QVERIFY(alleenVastleggenFaalt(pad));
         }
         v.bewaar(pad);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &bewaard), 0);
+        zonderFowner.reset();
+        grens.reset();
 
         QCOMPARE(v.d.aantal("fout"), 1);
         const QString fout = v.d.teksten("fout").first();
@@ -431,11 +462,12 @@ private slots:
         // The lines stay rebuilt.
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[0].Helling - sgHellingNaLaag1002(v.werk())), 1e-12);
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[4].Helling - 1), 0.001);
-        if (soort == "grootteLimiet") {
+        if (soort == "grootteLimiet" || soort == "vreemdBestand") {
             // The earlier file is whole, and no half-written file is left beside it.
             QCOMPARE(lees(pad), oud);
             QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "c.txt" });
-            // Without the limit the same save succeeds.
+            // Without the limit, or with the right to replace the file, the same
+            // save succeeds.
             v.bewaar(pad);
             QCOMPARE(v.d.aantal("fout"), 1);
             QCOMPARE(lees(pad).count("\r\n"), 10);

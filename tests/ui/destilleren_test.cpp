@@ -17,6 +17,7 @@
 #include "testhulp.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -171,6 +172,45 @@ private slots:
         QCOMPARE_LE(qAbs(getalVan(o.tekst("Edit40")) - Sm * 1000), 0.005 + 1e-6);
     }
 
+    void onrealistischeFit_data()
+    {
+        QTest::addColumn<QString>("aflezing"); // Edit40, the distillate's SG × 1000
+        QTest::addColumn<QStringList>("soorten");
+        QTest::addColumn<QString>("deel"); // a part of the red line; empty: no line
+        QTest::newRow("destillaat 990") << "990" << QStringList { "informatie", "vraag" } << QString();
+        // A distillate heavier than water holds less than no alcohol: the fit finds
+        // -271.6 g malt, and the final run on it faults. The line says why.
+        QTest::newRow("destillaat 1002") << "1002" << QStringList { "informatie", "vraag", "fout" }
+                                         << QStringLiteral("moutgewicht -272 ≤ 0 g");
+    }
+    void onrealistischeFit()
+    {
+        QFETCH(QString, aflezing);
+        QFETCH(QStringList, soorten);
+        QFETCH(QString, deel);
+        Opstelling o;
+        QVERIFY(o.toon());
+        const QLabel* label = onrealistischLabel(o.pagina);
+        o.typ("Edit81", "120");
+        o.typ("Edit41", "90");
+        o.typ("Edit40", aflezing);
+        o.d.antwoorden = { false };
+        o.klik("Button8");
+        QCOMPARE(o.d.soorten(), soorten);
+        if (deel.isEmpty()) {
+            QCOMPARE(label->text(), onrealistischVoor(o.werk()));
+            QCOMPARE(label->text(), QString());
+            return;
+        }
+        QVERIFY2(label->text().startsWith("onrealistisch: ") && label->text().contains(deel), qPrintable(label->text()));
+        QVERIFY(isRood(label));
+        // Cleared at the start of the next click, which here faults at once.
+        o.typ("Edit81", "0");
+        o.klik("Button8");
+        QCOMPARE(o.d.teksten("fout").size(), 2);
+        QCOMPARE(label->text(), QString());
+    }
+
     void fout_data()
     {
         QTest::addColumn<bool>("bierGewicht");
@@ -238,10 +278,14 @@ private slots:
         o.verlaat("Edit53");
         QCOMPARE(o.tekst("Edit55"), QStringLiteral("1.3367"));
         QCOMPARE(o.tekst("Edit54"), QStringLiteral("24.18"));
+        // Typing over the linked Zeiss with its own text changes nothing; another reading links.
         o.typ("Edit54", "24.18");
         o.verlaat("Edit54");
-        QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(ZeissNaarBrix(24.18), 2, 1));
-        QCOMPARE(o.tekst("Edit55"), GetalNaarTekst(BrixNaarRi(ZeissNaarBrix(24.18)), 2, 5));
+        QCOMPARE(o.tekst("Edit55"), QStringLiteral("1.3367"));
+        o.typ("Edit54", "30");
+        o.verlaat("Edit54");
+        QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(ZeissNaarBrix(30), 2, 1));
+        QCOMPARE(o.tekst("Edit55"), GetalNaarTekst(BrixNaarRi(ZeissNaarBrix(30)), 2, 5));
         o.typ("Edit55", "1.3367");
         o.verlaat("Edit55");
         QCOMPARE(o.tekst("Edit53"), GetalNaarTekst(RiNaarBrix(1.3367), 2, 1));

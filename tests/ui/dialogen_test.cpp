@@ -7,6 +7,7 @@
 #include "getallen.h"
 #include "handler.h"
 #include "rekenfout.h"
+#include "testhulp.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

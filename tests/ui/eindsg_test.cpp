@@ -9,11 +9,13 @@
 #include "fitten.h"
 #include "getallen.h"
 #include "hoofdvenster.h"
+#include "vergelijkformules.h"
 #include "receptvenster.h"
 #include "testdialogen.h"
 #include "testhulp.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +63,36 @@ struct Venster : MetPagina<EindSGPagina> {
     QString receptTekst(const char* naam) const { return veldIn(a.receptForm.get(), naam)->text(); }
     QString constanteTekst(const char* naam) const { return veldIn(a.brouwconstanten.get(), naam)->text(); }
 };
+
+// The rows of the group "ter vergelijking" in its order: label and field.
+const QStringList vergelijkrijen{"Model", "Eenvoudig", "Balling", "TerrillKubisch", "TerrillLineair",
+                                 "NovotnyLineair", "NovotnyKwadratisch"};
+
+// What the group shows, one "row: label | figure | tooltip" per visible row,
+// in the group's order; the label's tooltip must be the field's.
+QStringList vergelijking(const QWidget* pagina)
+{
+    QStringList rijen;
+    for (const QString& rij : vergelijkrijen) {
+        const auto* label = pagina->findChild<QLabel*>("vergelijk" + rij + "Label");
+        const auto* veld = pagina->findChild<QLineEdit*>("vergelijk" + rij + "Edit");
+        if (!label || !veld)
+            rijen << rij + ": <niet gebouwd>";
+        else if (label->isVisible() != veld->isVisible() || label->toolTip() != veld->toolTip())
+            rijen << rij + ": <label en veld verschillen>";
+        else if (veld->isVisible())
+            rijen << rij + ": " + label->text() + " | " + veld->text() + " | " + veld->toolTip();
+        else if (!veld->text().isEmpty())
+            rijen << rij + ": <verborgen met tekst " + veld->text() + ">";
+    }
+    return rijen;
+}
+
+QString regelVan(const QString& rij, const Formuleuitkomst& f, const QString& achtervoegsel = {})
+{
+    return rij + ": " + QString::fromStdString(f.formule) + achtervoegsel + " | "
+        + GetalNaarTekst(f.alcoholVolume, 2, 2) + " | " + QString::fromStdString(f.afwijking);
+}
 
 // The first field in which two records differ, with both values; empty if equal.
 template <class Record>
@@ -469,6 +501,119 @@ private slots:
         v.d.antwoorden = {false};
         v.bereken();
         QCOMPARE(v.d.soorten(), (QStringList{"informatie", "vraag"}));
+    }
+
+    void terVergelijking_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<QString>("wcf");
+        QTest::newRow("BeginSG-EindSG, ja") << 0 << true << "1.04";
+        QTest::newRow("BeginBrix-Eindbrix, nee, WCF 1.02") << 1 << false << "1.02";
+        QTest::newRow("EindSG ,EindBrix: OG uit het model") << 2 << false << "1.04";
+        QTest::newRow("alle vier, WCF 1") << 3 << true << "1";
+    }
+    void terVergelijking()
+    {
+        QFETCH(int, methode);
+        QFETCH(bool, ja);
+        QFETCH(QString, wcf);
+        Venster v;
+        QVERIFY(vergelijking(v.pagina).isEmpty());
+        v.kiesMethode(methode);
+        v.typ("wcfEdit", wcf);
+        v.typAlle({"EindSG1Edit=1012", "eindbrix1Edit=7.2"});
+        const Metingen m{v.waarde("beginSG1Edit") / 1000, v.waarde("EindSG1Edit") / 1000, v.waarde("beginbrix1Edit"),
+                         v.waarde("eindbrix1Edit")};
+        const Verwachting w = verwacht(methode, 0, v.a.receptForm->recept, v.a.brouwconstanten->constanten, 1, m);
+        v.d.antwoorden = {ja};
+        v.bereken();
+        // The click's boxes are those of the fit alone.
+        QCOMPARE(v.d.teksten("informatie"), w.berichten);
+        QCOMPARE(v.d.teksten("vraag"), QStringList{vraagQ});
+        QCOMPARE(v.d.getoond.last().soort, QStringLiteral("vraag"));
+
+        const TBrouwresultaat uit = BerekenBrouwproces(w.recept, w.constanten, 1);
+        QStringList verwachteRijen{regelVan("Model", eigenModel(uit))};
+        if (methode != 1) {
+            // Without a wort SG read, the fitted wort's stands in, labelled so.
+            const bool og = methode != 2;
+            const Formulevergelijking h = vergelijkHydrometer(og ? m.B : uit.wort.SG, m.E);
+            const QString achtervoegsel = og ? QString() : QStringLiteral(", OG uit het model");
+            verwachteRijen << regelVan("Eenvoudig", h.uitkomsten.at(0), achtervoegsel)
+                           << regelVan("Balling", h.uitkomsten.at(1), achtervoegsel);
+            QVERIFY(h.uitkomsten.at(0).formule.find("131.25") != std::string::npos);
+        }
+        if (methode == 1 || methode == 3) {
+            const Formulevergelijking b = vergelijkRefractometer(m.Bx, m.Ex, getalVan(wcf));
+            for (int i = 0; i < 4; ++i)
+                verwachteRijen << regelVan(vergelijkrijen[3 + i], b.uitkomsten.at(i));
+        }
+        QCOMPARE(vergelijking(v.pagina), verwachteRijen);
+        QVERIFY(v.pagina->findChild<QLabel*>("vergelijkingMeldingLabel")->text().isEmpty());
+        // The group changes nothing: the windows hold what the answer gave them.
+        QCOMPARE(v.receptTekst("extrhbEdit"), ja ? GetalNaarTekst(w.recept.moutgewicht, 4, 4) : QStringLiteral("1500"));
+    }
+
+    void terVergelijkingGewistBijEenFout()
+    {
+        Venster v;
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(vergelijking(v.pagina).size(), 3);
+        v.typ("beginSG1Edit", "1000");
+        v.d.wis();
+        v.bereken();
+        QCOMPARE(v.d.soorten(), QStringList{"fout"});
+        QVERIFY(vergelijking(v.pagina).isEmpty());
+    }
+
+    void terVergelijkingWeigert()
+    {
+        // Final readings above the original ones: the fit runs, the formulas say why they cannot.
+        Venster v;
+        v.kiesMethode(3);
+        v.typAlle({"EindSG1Edit=1060", "eindbrix1Edit=14"});
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(v.d.getoond.last().soort, QStringLiteral("vraag"));
+        QCOMPARE(vergelijking(v.pagina).size(), 1);
+        QVERIFY(vergelijking(v.pagina)[0].startsWith("Model: "));
+        QCOMPARE(v.pagina->findChild<QLabel*>("vergelijkingMeldingLabel")->text(),
+                 QStringLiteral("de eind-SG moet lager zijn dan de begin-SG; de eind-Brix moet lager zijn dan de "
+                                "begin-Brix"));
+    }
+
+    void onrealistischeFit_data()
+    {
+        QTest::addColumn<QStringList>("invoer");
+        QTest::addColumn<QString>("deel"); // a part of the line; empty: no line
+        QTest::newRow("standaardmetingen") << QStringList{} << QString();
+        // Below water: the fit needs more than all malt sugar fermentable.
+        QTest::newRow("eind-SG 990") << QStringList{"EindSG1Edit=990"} << "vergistbare deel 1.07 > 1";
+    }
+    void onrealistischeFit()
+    {
+        QFETCH(QStringList, invoer);
+        QFETCH(QString, deel);
+        Venster v;
+        const QLabel* label = onrealistischLabel(v.pagina);
+        v.typAlle(invoer);
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(v.d.getoond.last().soort, QStringLiteral("vraag"));
+        QCOMPARE(label->text(), onrealistischVoor(v.werk()));
+        if (!deel.isEmpty()) {
+            QVERIFY2(label->text().startsWith("onrealistisch: ") && label->text().contains(deel),
+                     qPrintable(label->text()));
+            QVERIFY(isRood(label));
+            QVERIFY(label->isVisible());
+            // Cleared at the start of the next click, which here faults.
+            v.typ("EindSG1Edit", "1010");
+            v.typ("beginSG1Edit", "1000");
+            v.bereken();
+            QCOMPARE(label->text(), QString());
+        }
     }
 
     void knoppenTonenVensters()

@@ -13,6 +13,7 @@
 #include "testhulp.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -253,6 +254,41 @@ private slots:
         QCOMPARE(v.tekst("suikerEdit"), GetalNaarTekst(bepaal(1.05, 12.8).S, 2, 0));
         QCOMPARE(v.tekst("eiwitfactorkokenEdit"), QStringLiteral("eiwitfactorkoken"));
         QCOMPARE(v.constanteTekst("eiwitfactorwortkokenEdit"), QStringLiteral("0.7"));
+    }
+
+    void onrealistischeBepaling_data()
+    {
+        QTest::addColumn<QString>("brix");
+        QTest::addColumn<bool>("onrealistisch");
+        QTest::newRow("standaard 12.8 Brix") << "12.8" << false;
+        // Less Brix than sugar alone gives for SG 1050: protein below 0, and so the factor.
+        QTest::newRow("11 Brix bij 1050") << "11" << true;
+    }
+    void onrealistischeBepaling()
+    {
+        QFETCH(QString, brix);
+        QFETCH(bool, onrealistisch);
+        Venster v;
+        const QLabel* label = onrealistischLabel(v.pagina);
+        v.typ("Brix_ewEdit", brix);
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(v.d.soorten(), (QStringList{"informatie", "vraag"}));
+        const Suikereiwit w = bepaal(1.05, getalVan(brix));
+        const double f = 0.675 * w.P / w.S; // extraheerbaar 0.75 × msrend 0.9 of the window's defaults
+        QCOMPARE(w.P < 0, onrealistisch);
+        if (!onrealistisch) {
+            QCOMPARE(label->text(), QString());
+            return;
+        }
+        QCOMPARE(label->text(), "onrealistisch: eiwit " + GetalNaarTekst(w.P, 1, 1) + " < 0 g; eiwitfactorwort "
+                                    + GetalNaarTekst(f, 1, 4) + " < 0");
+        QVERIFY(isRood(label));
+        // Cleared at the start of the next click.
+        v.typ("Brix_ewEdit", "12.8");
+        v.d.antwoorden = {false};
+        v.bereken();
+        QCOMPARE(label->text(), QString());
     }
 
     void knopToontBrouwconstanten()

@@ -3,6 +3,7 @@
 #include "getallen.h"
 #include "rekenfout.h"
 #include "testdialogen.h"
+#include "testhulp.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -14,6 +14,7 @@
 #include "testhulp.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,7 +33,8 @@ private slots:
         QTabWidget* p1 = a.Form1->PageControl1;
         const QStringList verwacht1{"brouwen", "gisten", "bottelen", "uitkoken alcohol", "berekende uitkomsten",
                                     "losse berekeningen1", "Brouw water infusie", "Brouwwater decoctie",
-                                    "Eiwit bepaling", "Alcoholberekeningen", "losse berekeningen2"};
+                                    "Eiwit bepaling", "Alcoholberekeningen", "losse berekeningen2",
+                                    "gistingsverloop"};
         QCOMPARE(tabTitels(p1), verwacht1);
         QCOMPARE(p1->currentIndex(), 0);
 
@@ -53,7 +55,6 @@ private slots:
         QVERIFY(a.Form1->windowTitle().contains("Brouwlab"));
         QVERIFY(a.Form1->windowTitle().contains("V3.0"));
         QVERIFY(a.Form1->windowTitle().contains("Jan 2018"));
-        QCOMPARE(a.Form1->size(), QSize(629, 573));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Brouwlab"));
         QCOMPARE(a.Form2->windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(a.brouwconstanten->windowTitle(), QStringLiteral("brouwconstanten"));

@@ -10,6 +10,7 @@
 #include "testdialogen.h"
 #include "testhulp.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -249,6 +250,109 @@ private slots:
         QCOMPARE(v.tekst("beginplato1Edit"), QStringLiteral("12.4"));
     }
 
+    // Tabbing on through a group leaves a typed reading as typed: a partner the
+    // linking wrote is not linked back when it is left unchanged (1010 would
+    // otherwise come back from its Plato 2.6 as 1010.1).
+    void getypteAflezingBlijftStaan_data()
+    {
+        QTest::addColumn<QStringList>("groep");
+        QTest::addColumn<QStringList>("invoer");
+        const QStringList hydrometer { "1010", "2.55" };
+        const QStringList refractometer { "6.93", "40.5", "1.34321" };
+        for (const QStringList& paar : { QStringList { "beginSG1Edit", "beginplato1Edit" },
+                 QStringList { "EindSG1Edit", "Eindplato1Edit" }, QStringList { "Edit26", "Edit29" },
+                 QStringList { "Edit27", "Edit28" }, QStringList { "Edit40", "Edit49" },
+                 QStringList { "SG_ewEdit", "Plato_ewEdit" } })
+            QTest::newRow(qPrintable(paar.join('/'))) << paar << hydrometer;
+        for (const QStringList& trio : { QStringList { "beginbrix1Edit", "beginzeiss1Edit", "beginri1Edit" },
+                 QStringList { "eindbrix1Edit", "eindzeiss1Edit", "eindri1Edit" },
+                 QStringList { "Edit33", "Edit38", "Edit39" }, QStringList { "Edit30", "Edit31", "Edit32" },
+                 QStringList { "Edit53", "Edit54", "Edit55" }, QStringList { "Brix_ewEdit", "Zeiss_ewEdit", "Ri_ewEdit" } })
+            QTest::newRow(qPrintable(trio.join('/'))) << trio << refractometer;
+    }
+    void getypteAflezingBlijftStaan()
+    {
+        QFETCH(QStringList, groep);
+        QFETCH(QStringList, invoer);
+        Venster v;
+        const auto naarVeld = [&](const QString& naam) {
+            QLineEdit* w = v.veld(naam);
+            toonPaginaVan(w);
+            w->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        };
+        for (int i = 0; i < groep.size(); ++i) {
+            v.typ(groep[i], invoer[i], false);
+            naarVeld(groep[(i + 1) % groep.size()]);
+            QStringList na;
+            for (const QString& naam : groep)
+                na << v.tekst(naam);
+            QCOMPARE(na[i], invoer[i]);
+            // Twice round the group: nothing changes, nothing warns.
+            for (int stap = 2; stap <= 2 * groep.size(); ++stap)
+                naarVeld(groep[(i + stap) % groep.size()]);
+            QStringList daarna;
+            for (const QString& naam : groep)
+                daarna << v.tekst(naam);
+            QCOMPARE(daarna, na);
+            QCOMPARE(v.d.getoond.size(), 0);
+        }
+    }
+
+    // The same with the Tab key itself, twice round the whole page from each
+    // reading: every exit handler of the page runs on the way, and the typed
+    // reading and what its linking wrote stay as they are.
+    void tabRondDePagina_data() { getypteAflezingBlijftStaan_data(); }
+    void tabRondDePagina()
+    {
+        QFETCH(QStringList, groep);
+        QFETCH(QStringList, invoer);
+        const auto teksten = [&](const Venster& v) {
+            QStringList t;
+            for (const QString& naam : groep)
+                t << v.tekst(naam);
+            return t;
+        };
+        for (int i = 0; i < groep.size(); ++i) {
+            Venster v;
+            QLineEdit* getypt = v.veld(groep[i]);
+            v.typ(groep[i], invoer[i], false);
+            QTest::keyClick(getypt, Qt::Key_Tab);
+            const QStringList na = teksten(v);
+            QCOMPARE(na[i], invoer[i]);
+            for (int ronde = 1; ronde <= 2; ++ronde) {
+                // The bound only ends a Tab chain that never comes back.
+                for (int stap = 0; stap < 500 && QApplication::focusWidget() != getypt; ++stap)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), getypt);
+                QTest::keyClick(getypt, Qt::Key_Tab);
+            }
+            QCOMPARE(teksten(v), na);
+            QCOMPARE(v.d.getoond.size(), 0);
+        }
+    }
+
+    void gewijzigdeKoppeltekstKoppeltWeer()
+    {
+        Venster v;
+        v.typ("EindSG1Edit", "1010");
+        QCOMPARE(v.tekst("Eindplato1Edit"), QStringLiteral("2.6"));
+        // A reading typed over the linked Plato links as before.
+        v.typ("Eindplato1Edit", "2.5");
+        QCOMPARE(v.tekst("EindSG1Edit"), tekst1(PlatoNaarSG(2.5) * 1000));
+        // So does a linked text that another handler wrote over: the distillation
+        // writes the model's Brix into Edit53, which then links again when left.
+        v.typ("Edit53", "2.6");
+        QCOMPARE(v.tekst("Edit55"), QStringLiteral("1.3367"));
+        v.d.antwoorden = { false };
+        klikKnop(&v.hoofd, "Button8");
+        const QString brix = v.tekst("Edit53");
+        QVERIFY(brix != QStringLiteral("2.6"));
+        v.d.wis();
+        v.typ("Edit53", brix);
+        QCOMPARE(v.tekst("Edit55"), tekst4(BrixNaarRi(getalVan(brix))));
+    }
+
     void verlatenZonderWijzigenRekentOpnieuw()
     {
         Venster v;
@@ -299,9 +403,9 @@ private slots:
         // The window stays usable: with the line restored the next exit works.
         v.d.wis();
         v.lijnen()[schaalZeiss] = TCalibratielijn{};
-        v.typ("Brix_ewEdit", "12.8");
+        v.typ("Brix_ewEdit", "12");
         QCOMPARE(v.d.getoond.size(), 0);
-        QCOMPARE(v.tekst("Zeiss_ewEdit"), tekst2(BrixNaarZeiss(12.8)));
+        QCOMPARE(v.tekst("Zeiss_ewEdit"), tekst2(BrixNaarZeiss(12)));
     }
 };
 

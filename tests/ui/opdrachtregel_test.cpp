@@ -3,6 +3,7 @@
 
 #include "applicatie.h"
 #include "opdrachtregel.h"
+#include "testhulp.h"
 
 #include <QtTest>
 

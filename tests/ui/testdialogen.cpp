@@ -1,5 +1,7 @@
 #include "testdialogen.h"
 
+#include <QPrinter>
+
 void TestDialogen::waarschuwing(const QString& tekst) { getoond.append({QStringLiteral("waarschuwing"), tekst}); }
 void TestDialogen::informatie(const QString& tekst) { getoond.append({QStringLiteral("informatie"), tekst}); }
 void TestDialogen::bericht(const QString& tekst) { getoond.append({QStringLiteral("bericht"), tekst}); }
@@ -17,6 +19,18 @@ bool TestDialogen::vraagJa(const QString& tekst)
     return ja;
 }
 
+Opslaanantwoord TestDialogen::vraagOpslaan(const QString& tekst)
+{
+    getoond.append({QStringLiteral("opslaan"), tekst});
+    if (opslaanAntwoorden.empty()) {
+        ++onverwacht;
+        return Opslaanantwoord::Annuleren;
+    }
+    const Opslaanantwoord a = opslaanAntwoorden.front();
+    opslaanAntwoorden.pop_front();
+    return a;
+}
+
 std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const QString& filter)
 {
     return bestandsdialoog(QStringLiteral("open"), startNaam, filter);
@@ -25,6 +39,16 @@ std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const
 std::optional<QString> TestDialogen::bewaarBestand(const QString& startNaam, const QString& filter)
 {
     return bestandsdialoog(QStringLiteral("bewaar"), startNaam, filter);
+}
+
+bool TestDialogen::kiesPrinter(QPrinter& printer)
+{
+    const std::optional<QString> naam = bestandsdialoog(QStringLiteral("afdrukken"), QString(), QString());
+    if (!naam)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*naam);
+    return true;
 }
 
 std::optional<QString> TestDialogen::bestandsdialoog(const QString& soort, const QString& startNaam,
@@ -65,6 +89,7 @@ void TestDialogen::wis()
     getoond.clear();
     filters.clear();
     antwoorden.clear();
+    opslaanAntwoorden.clear();
     bestandsnamen.clear();
     onverwacht = 0;
 }

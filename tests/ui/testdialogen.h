@@ -12,7 +12,7 @@
 #include <optional>
 
 struct Getoond {
-    QString soort; // "waarschuwing", "informatie", "bericht", "vraag", "fout", "open", "bewaar"
+    QString soort; // "waarschuwing", "informatie", "bericht", "vraag", "opslaan", "fout", "open", "bewaar", "afdrukken"
     QString tekst; // the text, or for a file dialog its start name
 };
 
@@ -23,13 +23,19 @@ public:
     void bericht(const QString& tekst) override;
     bool vraagJa(const QString& tekst) override;
     void fout(const QString& tekst) override;
+    Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+    // Recorded as "afdrukken"; the next scripted file name is where the printer
+    // writes, as PDF.
+    bool kiesPrinter(QPrinter& printer) override;
 
     // Answers, used in order; a question with no answer left is answered No and
     // a file dialog with no name left is cancelled (both counted as unexpected).
     // An empty file name cancels the dialog.
     std::deque<bool> antwoorden;
+    // Answers to the save question (kind "opslaan"); none left is Cancel, counted as unexpected.
+    std::deque<Opslaanantwoord> opslaanAntwoorden;
     std::deque<QString> bestandsnamen;
 
     QList<Getoond> getoond;

@@ -1,10 +1,151 @@
 #include "testhulp.h"
 
+#include "plausibel.h"
+#include "rekenfout.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+void voerTestfunctieUit(QMetaObject::Data::StaticMetacallFunction functie, QObject* object,
+                        QMetaObject::Call soort, int index, void** argumenten)
+{
+    try {
+        functie(object, soort, index, argumenten);
+    } catch (const RekenFout& fout) {
+        QTest::qFail(qPrintable(QStringLiteral("onverwachte RekenFout in de test: %1").arg(fout.what())), __FILE__,
+                     __LINE__);
+    } catch (const std::exception& fout) {
+        QTest::qFail(qPrintable(QStringLiteral("onverwachte uitzondering in de test: %1").arg(fout.what())),
+                     __FILE__, __LINE__);
+    } catch (...) {
+        QTest::qFail("onverwachte uitzondering van onbekende soort in de test", __FILE__, __LINE__);
+    }
+}
+
+namespace {
+
+using Capsets = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+static_assert(sizeof(Capsets) <= sizeof(std::array<std::uint32_t, 8>));
+
+__user_cap_header_struct capkop() { return { _LINUX_CAPABILITY_VERSION_3, 0 }; }
+
+} // namespace
+
+ZonderRechten::ZonderRechten(std::initializer_list<int> rechten)
+{
+    auto kop = capkop();
+    Capsets voor {};
+    if (syscall(SYS_capget, &kop, voor.data()) != 0)
+        return;
+    std::memcpy(voor_.data(), voor.data(), sizeof voor);
+    Capsets zonder = voor;
+    for (const int recht : rechten)
+        zonder[CAP_TO_INDEX(recht)].effective &= ~CAP_TO_MASK(recht);
+    gelukt_ = syscall(SYS_capset, &kop, zonder.data()) == 0;
+}
+
+ZonderRechten::~ZonderRechten()
+{
+    if (!gelukt_)
+        return;
+    auto kop = capkop();
+    Capsets voor {};
+    std::memcpy(voor.data(), voor_.data(), sizeof voor);
+    syscall(SYS_capset, &kop, voor.data());
+}
+
+MetBestandsgrens::MetBestandsgrens(unsigned long bytes)
+{
+    rlimit grens {};
+    if (getrlimit(RLIMIT_FSIZE, &grens) != 0)
+        return;
+    bewaardHuidig_ = grens.rlim_cur;
+    bewaardMax_ = grens.rlim_max;
+    oudeHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    grens.rlim_cur = bytes;
+    gelukt_ = setrlimit(RLIMIT_FSIZE, &grens) == 0;
+}
+
+MetBestandsgrens::~MetBestandsgrens()
+{
+    const rlimit bewaard { bewaardHuidig_, bewaardMax_ };
+    setrlimit(RLIMIT_FSIZE, &bewaard);
+    std::signal(SIGXFSZ, oudeHandler_);
+}
+
+void mislukteOpslagen()
+{
+    QTest::addColumn<QString>("soort");
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("map alleen-lezen") << "alleenLezen" << "Cannot create file \"%1\". Permission denied";
+    // 100 bytes: less than any file the program saves.
+    QTest::newRow("schijf vol") << "volleSchijf" << "Write error on file \"%1\". File too large";
+    QTest::newRow("map in plaats van bestand") << "doelIsMap" << "Cannot create file \"%1\". ";
+}
+
+MislukteOpslag::MislukteOpslag(const QString& soort_, const QString& naam)
+    : soort(soort_)
+    , pad(map_.filePath(naam))
+{
+    if (soort == QLatin1String("doelIsMap")) {
+        klaar_ = QDir(map_.path()).mkdir(naam);
+        return;
+    }
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(oud) != oud.size())
+        return;
+    f.close();
+    if (soort == QLatin1String("alleenLezen")) {
+        rechten_.emplace(std::initializer_list<int> { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER });
+        klaar_ = chmod(QFile::encodeName(map_.path()).constData(), 0555) == 0 && rechten_->gelukt();
+    } else if (soort == QLatin1String("volleSchijf")) {
+        grens_.emplace(100);
+        klaar_ = grens_->gelukt();
+    }
+}
+
+void MislukteOpslag::opheffen()
+{
+    grens_.reset();
+    rechten_.reset();
+    chmod(QFile::encodeName(map_.path()).constData(), 0700);
+}
+
+bool MislukteOpslag::alsVoorheen() const
+{
+    const QStringList inhoud = QDir(map_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (inhoud != QStringList { QFileInfo(pad).fileName() })
+        return false;
+    if (soort == QLatin1String("doelIsMap"))
+        return QFileInfo(pad).isDir();
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == oud;
+}
+
+void MislukteOpslag::vergelijk(const TestDialogen& d, const QString& melding)
+{
+    opheffen();
+    QCOMPARE(d.aantal(QStringLiteral("fout")), 1);
+    const QString fout = d.teksten(QStringLiteral("fout")).first();
+    QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
+    QVERIFY(alsVoorheen());
+}
 
 bool toonActief(QWidget* venster)
 {
@@ -110,3 +251,19 @@ QString aangepastMoutVgb(double moutgewicht, double vgb)
     return aangepastMelding(
         { { "moutgewicht per 10L bier: ", moutgewicht }, { "vergistbare deel van de moutsuikers:", vgb } });
 }
+
+QLabel* onrealistischLabel(const QWidget* pagina)
+{
+    auto* label = pagina->findChild<QLabel*>(QStringLiteral("onrealistischLabel"));
+    if (!label)
+        qFatal("no onrealistischLabel on %s", qPrintable(pagina->objectName()));
+    return label;
+}
+
+QString onrealistischVoor(const Werkgegevens& werk)
+{
+    return QString::fromStdString(
+        onrealistischRegel(onrealistischeWaarden(werk.recept, werk.constanten, werk.resultaat, Stadium::Gebotteld)));
+}
+
+bool isRood(const QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(0xc0, 0, 0); }

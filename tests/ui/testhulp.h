@@ -8,18 +8,129 @@
 #include "testdialogen.h"
 
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <QtTest>
 #include <Qt>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
 
 class QAbstractButton;
+class QLabel;
 class QTabWidget;
+
+// Qt Test lets an exception that leaves a test function end the whole test
+// program, and every later case with it. Every widget test therefore runs its
+// test object's slots through this call: a RekenFout, or any other exception,
+// that escapes a test case fails that case with the fault's text, and the
+// program goes on with the next case.
+void voerTestfunctieUit(QMetaObject::Data::StaticMetacallFunction functie, QObject* object,
+                        QMetaObject::Call soort, int index, void** argumenten);
+
+// The test object with a copy of its class's meta-object whose slot calls go
+// through voerTestfunctieUit: Qt Test finds and calls the test functions
+// through metaObject().
+template <class Test>
+class BewaakteTest final : public Test {
+public:
+    const QMetaObject* metaObject() const override
+    {
+        static const QMetaObject bewaakt = [] {
+            QMetaObject m = Test::staticMetaObject;
+            m.d.static_metacall = [](QObject* object, QMetaObject::Call soort, int index, void** argumenten) {
+                voerTestfunctieUit(Test::staticMetaObject.d.static_metacall, object, soort, index, argumenten);
+            };
+            return m;
+        }();
+        return &bewaakt;
+    }
+};
+
+// Qt's QTEST_MAIN with the test object guarded, for every widget test (the
+// CMake function that builds them checks that each includes this header).
+#undef QTEST_MAIN
+#define QTEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(BewaakteTest<TestObject>, QTEST_MAIN_SETUP())
+
+// While it lives, the calling thread (the test's, which also runs the handlers)
+// works without the given capabilities, as an ordinary user would: root may
+// write into a read-only folder (CAP_DAC_OVERRIDE) and replace another user's
+// file in a folder with the sticky bit (CAP_FOWNER). Afterwards the thread has
+// exactly the capabilities it had.
+class ZonderRechten {
+public:
+    explicit ZonderRechten(std::initializer_list<int> rechten);
+    ~ZonderRechten();
+    ZonderRechten(const ZonderRechten&) = delete;
+    ZonderRechten& operator=(const ZonderRechten&) = delete;
+    bool gelukt() const { return gelukt_; }
+
+private:
+    std::array<std::uint32_t, 8> voor_ {}; // the kernel's capability sets, as capget gives them
+    bool gelukt_ = false;
+};
+
+// While it lives, no file may grow past bytes, and a write past it fails
+// ("File too large") instead of ending the program with SIGXFSZ: a full disk
+// without filling one. Afterwards the limit and the signal are as they were.
+class MetBestandsgrens {
+public:
+    explicit MetBestandsgrens(unsigned long bytes);
+    ~MetBestandsgrens();
+    MetBestandsgrens(const MetBestandsgrens&) = delete;
+    MetBestandsgrens& operator=(const MetBestandsgrens&) = delete;
+    bool gelukt() const { return gelukt_; }
+
+private:
+    unsigned long bewaardHuidig_ = 0;
+    unsigned long bewaardMax_ = 0;
+    void (*oudeHandler_)(int) = nullptr;
+    bool gelukt_ = false;
+};
+
+// The ways a save into a folder fails, as rows of a _data table with the
+// columns "soort" and "melding" (how the error box starts; %1: the file's path):
+// a read-only folder, a full disk (a file-size limit), a folder in the file's place.
+void mislukteOpslagen();
+
+// A folder in which saving naam fails the way soort says, with an earlier file
+// of that name in it (not for a folder in its place). The restriction holds
+// until opheffen or the end of the object.
+class MislukteOpslag {
+    QTemporaryDir map_; // first: pad is made from it
+
+public:
+    MislukteOpslag(const QString& soort, const QString& naam);
+    ~MislukteOpslag() { opheffen(); }
+    MislukteOpslag(const MislukteOpslag&) = delete;
+    MislukteOpslag& operator=(const MislukteOpslag&) = delete;
+
+    bool klaar() const { return klaar_; }
+    void opheffen();
+    // The earlier file is whole and nothing else is left in the folder.
+    bool alsVoorheen() const;
+    // Lifts the restriction, then checks what the save left: one error box that
+    // starts with melding (%1: the path), and the folder as before.
+    void vergelijk(const TestDialogen& d, const QString& melding);
+
+    const QString soort;
+    const QByteArray oud = "oude inhoud\n";
+    QString pad;
+
+private:
+    std::optional<ZonderRechten> rechten_;
+    std::optional<MetBestandsgrens> grens_;
+    bool klaar_ = false;
+};
 
 // Shows a window and makes it the active one: focus events, and so the exit
 // handlers of the fields, need an active window. False when it never became active.
@@ -82,6 +193,13 @@ void onleesbareTeksten(const QString& langeTekst);
 // Puts such a text into the field the way its row says: typed and left with
 // Tab, or pasted the way a keyboard cannot type it, the focus staying in the field.
 void typOfPlak(QLineEdit* veld, const QString& tekst, bool plakken);
+
+// The red line of a fitting page that lists implausible values of the last fit.
+QLabel* onrealistischLabel(const QWidget* pagina);
+// What that line must say for the working records after a fit: the bottled beer's
+// values outside physical limits, or nothing.
+QString onrealistischVoor(const Werkgegevens& werk);
+bool isRood(const QLabel* label);
 
 // The question after a fit on the pages of "Alcoholberekeningen".
 inline const QString vraagQ

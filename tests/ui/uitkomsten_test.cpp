@@ -6,6 +6,7 @@
 #include "brouwconstantenvenster.h"
 #include "getallen.h"
 #include "handler.h"
+#include "kengetallen.h"
 #include "losseberekeningen2pagina.h"
 #include "hoofdvenster.h"
 #include "receptvenster.h"
@@ -15,6 +16,7 @@
 #include "testhulp.h"
 #include "berekendeuitkomstenpagina.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,7 +30,8 @@ namespace {
 const QStringList vulVolgorde{
     "beginSGEdit",     "beginPlatoEdit",     "beginBrixEdit",   "beginRiEdit",      "beginZEEdit",
     "EindSGEdit",      "EindPlatoEdit",      "EindBrixEdit",    "EindRiEdit",       "eindZEEdit",
-    "alcvolpEdit",     "alcgewpEdit",        "co2Edit",         "co2volumesEdit",   "vgbsuikerEdit",
+    "alcvolpEdit",     "alcvolpVoorBottelenEdit", "alcgewpEdit",   "co2Edit",          "co2volumesEdit",
+    "vgbsuikerEdit",
     "ovgsuikerEdit",   "eiwitwortEdit",      "overigwortEdit",  "alcoholbierEdit",  "restsuikerbierEdit",
     "eiwitnbEdit",     "overignbEdit",       "UK_brouwzaalEdit", "vgbdeel_Edit",    "alcomzetEdit",
     "bierverliestotaalEdit", "VsEdit",       "VssimpleEdit",    "VwEdit",           "eindsgzavEdit",
@@ -82,6 +85,32 @@ private slots:
         for (const QString& naam : vulVolgorde)
             QVERIFY2(!tekstVan(a.uitkomsten.get(), naam).isEmpty(), qPrintable(naam));
         QCOMPARE(d.getoond.size(), 0);
+    }
+
+    void alcoholVoorBottelenNaastAlcVolProcent()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        const TBrouwresultaat r = BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
+        a.uitkomsten->ToonUitkomsten(r);
+        QVERIFY(QTest::qWaitForWindowExposed(a.uitkomsten.get()));
+        const QLineEdit* voor = veldIn(a.uitkomsten.get(), "alcvolpVoorBottelenEdit");
+        QVERIFY(voor->isReadOnly());
+        QCOMPARE(voor->text(), GetalNaarTekst(alcoholVoorBottelen(r), 2, 2));
+        // The priming sugar of the default recipe (75 g per 10 l) adds alcohol on the bottle.
+        QCOMPARE_LT(getalVan(voor->text()), getalVan(tekstVan(a.uitkomsten.get(), "alcvolpEdit")));
+        QVERIFY(!voor->toolTip().isEmpty());
+
+        // Its label on the same tab, to its left at its height, on the same row as "Alc vol%".
+        const QLabel* label = nullptr;
+        for (const QLabel* l : voor->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Alc vol% voor bottelen"))
+                label = l;
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE_LT(label->geometry().right(), voor->x());
+        QVERIFY(label->geometry().intersects(QRect(0, voor->y(), 10000, voor->height())));
+        QCOMPARE(voor->y(), veldIn(a.uitkomsten.get(), "alcvolpEdit")->y());
     }
 
     // Single fields from records that show one figure plainly.
@@ -233,6 +262,8 @@ private slots:
         const Werkgegevens& werk = a.Form1->omgeving().werk;
         QCOMPARE_EQ(werk.recept.moutgewicht, 2000.0);
         QCOMPARE(tekstVan(a.uitkomsten.get(), "alcvolpEdit"), GetalNaarTekst(werk.resultaat.alcvolp, 2, 2));
+        QCOMPARE(tekstVan(a.uitkomsten.get(), "alcvolpVoorBottelenEdit"),
+            GetalNaarTekst(alcoholVoorBottelen(werk.resultaat), 2, 2));
         QCOMPARE(tekstVan(a.uitkomsten.get(), "bierverliestotaalEdit"), QStringLiteral("0.931"));
     }
 };

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -323,6 +324,46 @@ private slots:
         QCOMPARE_EQ(o.werk().constanten.eiwitfactorwort, f.u1);
         QCOMPARE_EQ(o.werk().constanten.vgb, p.u2);
         QVERIFY(o.a.uitkomsten->isVisible());
+    }
+
+    void onrealistischeFit_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<QString>("sgBier");
+        QTest::addColumn<QString>("sgUitgekookt");
+        QTest::addColumn<QString>("deel"); // a part of the red line; empty: no line
+        QTest::newRow("standaardmetingen") << 1 << "1010" << "1018" << QString();
+        // A beer below water whose boiled-off sample is hardly heavier: more than all
+        // malt sugar fermented (found by running the fit: vgb 1.08).
+        QTest::newRow("bier 990, uitgekookt 1000") << 1 << "990" << "1000" << "vergistbare deel 1.08 > 1";
+    }
+    void onrealistischeFit()
+    {
+        QFETCH(int, methode);
+        QFETCH(QString, sgBier);
+        QFETCH(QString, sgUitgekookt);
+        QFETCH(QString, deel);
+        Opstelling o;
+        QVERIFY(o.toon());
+        const QLabel* label = onrealistischLabel(o.pagina);
+        o.kies(methode);
+        o.typ("Edit26", sgBier);
+        o.typ("Edit27", sgUitgekookt);
+        o.d.antwoorden = { false };
+        o.klik("Button6");
+        QCOMPARE(o.d.getoond.last().soort, QStringLiteral("vraag"));
+        QCOMPARE(label->text(), onrealistischVoor(o.werk()));
+        if (!deel.isEmpty()) {
+            QVERIFY2(label->text().startsWith("onrealistisch: ") && label->text().contains(deel),
+                qPrintable(label->text()));
+            QVERIFY(isRood(label));
+            // The next click starts with an empty line.
+            o.typ("Edit26", "1010");
+            o.typ("Edit27", "1018");
+            o.d.antwoorden = { false };
+            o.klik("Button6");
+            QCOMPARE(label->text(), QString());
+        }
     }
 
     void fout_data()

@@ -35,11 +35,16 @@ protected:
             {"Schijnbare_vggraad", "(beginextract − schijnbaareindextract) / beginextract"},
             {"Schijnbare_vggraad_simpel", "(beginSG − eindSG) / (beginSG − 1000)"},
         };
+        // In base pixels, magnified as a whole like the diagrams of the other pages.
         QPainter p(this);
+        const double factor = schaalVan(this);
+        p.scale(factor, factor);
+        const int breedte = static_cast<int>(width() / factor);
+        const int hoogte = static_cast<int>(height() / factor);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p.drawRoundedRect(QRectF(0, 0, breedte, hoogte).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
         QFont vet = font();
         vet.setPointSizeF(9);
@@ -51,10 +56,10 @@ protected:
         int naamBreedte = 0;
         for (const auto& f : formules)
             naamBreedte = std::max(naamBreedte, maat.horizontalAdvance(QString::fromUtf8(f.naam)));
-        const int regel = (height() - 8) / 3;
+        const int regel = (hoogte - 8) / 3;
         int y = 4;
         for (const auto& f : formules) {
-            const QRect rij(12, y, width() - 24, regel);
+            const QRect rij(12, y, breedte - 24, regel);
             p.setPen(QColor(0x1f, 0x3f, 0x7f));
             p.setFont(vet);
             p.drawText(rij, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(f.naam));
@@ -87,17 +92,17 @@ UitkomstenPagina::UitkomstenPagina(Omgeving& omgeving, Brouwketen& brouwketen, Q
     Button17 = new QPushButton(QStringLiteral("uitkomstenformulier"), this);
     Button17->setObjectName(QStringLiteral("Button17"));
     Button17->setToolTip(QStringLiteral("uitkomsten laten zien via uitkomstenformulier"));
-    Button17->setGeometry(16, 16, 180, 25);
+    zetPlek(Button17, QRect(16, 16, 180, 25));
     connect(Button17, &QPushButton::clicked, this, &UitkomstenPagina::Button17Click);
 
     recept_brouwconstButton = new QPushButton(QStringLiteral("recept/brouwconst -> inputs"), this);
     recept_brouwconstButton->setObjectName(QStringLiteral("recept_brouwconstButton"));
     recept_brouwconstButton->setToolTip(QStringLiteral("invullen via recept formulier /brouwconstanten formulier "));
-    recept_brouwconstButton->setGeometry(212, 16, 180, 25);
+    zetPlek(recept_brouwconstButton, QRect(212, 16, 180, 25));
     connect(recept_brouwconstButton, &QPushButton::clicked, this, &UitkomstenPagina::recept_brouwconstButtonClick);
 
     auto* formules = new Vergistingsformules(this);
-    formules->setGeometry(16, 60, 564, 84);
+    zetPlek(formules, QRect(16, 60, 564, 84));
 }
 
 void UitkomstenPagina::Button17Click()

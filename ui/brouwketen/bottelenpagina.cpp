@@ -1,7 +1,16 @@
 #include "bottelenpagina.h"
 
+#include "bottelsuiker.h"
+#include "brouwconstantenvenster.h"
 #include "diagram.h"
+#include "handler.h"
+#include "receptvenster.h"
+#include "tips.h"
+#include "veldregel.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -74,6 +83,42 @@ const Diagram diagram{
     {{las, rVolume + 14}, {las, rEthanol + 14}, {las, rCO2 + 14}},
 };
 
+// The group of the priming sugar, to the right of the diagram; positions inside it.
+constexpr QRect bottelsuikerPlek(602, 24, 270, 384);
+constexpr int groepVeldX = 140;
+constexpr Veldregel doelRegel = { { "doelco2Edit", "2.4", Soort::Invoer, groepVeldX, 22, 56 }, "gewenst CO2-gehalte",
+    "volumes",
+    "Gewenst CO2-gehalte van het gebottelde bier, in volumes CO2 per volume bier: meestal 2.0 tot 2.8 (stout "
+    "1.8–2.2, weizen 3.3–4.5), hoogstens 6." };
+constexpr Veldregel batchRegel = { { "batchvolumeEdit", "20", Soort::Invoer, groepVeldX, 134, 56 },
+    "bier om te bottelen", "liter",
+    "Liter bier dat u bottelt, na overhevelen en zonder bezinksel; thuis meestal 10 tot 25 liter." };
+constexpr Veldregel uitkomstRegels[] = {
+    { { "suikerPer10lEdit", "", Soort::Uitvoer, groepVeldX, 200, 56 }, "suiker per 10 l wort", "g",
+        "Gram van de gekozen suiker per 10 liter gekookte wort, de basis van het recept." },
+    { { "suikerBatchEdit", "", Soort::Uitvoer, groepVeldX, 226, 56 }, "suiker voor de batch", "g",
+        "Gram van de gekozen suiker voor al het bier dat u bottelt." },
+    { { "co2ZonderSuikerEdit", "", Soort::Uitvoer, groepVeldX, 252, 56 }, "CO2 zonder suiker", "volumes",
+        "CO2 dat het bier zonder bottelsuiker bevat, in volumes: wat na de gisting nog is opgelost bij de "
+        "temperatuur en druk aan het einde van de gisting." },
+    { { "alcoholVoorBottelenEdit", "", Soort::Uitvoer, groepVeldX, 278, 56 }, "alcohol voor bottelen", "% vol",
+        "Alcohol van het overgehevelde bier voor het bottelen, in % vol." },
+    { { "alcoholNaBottelenEdit", "", Soort::Uitvoer, groepVeldX, 304, 56 }, "alcohol na nagisting", "% vol",
+        "Alcohol van het bier als de bottelsuiker op fles is vergist, in % vol." },
+};
+
+Suikersoort suikersoortVan(int item)
+{
+    switch (item) {
+    case 1:
+        return Suikersoort::DextroseWatervrij;
+    case 2:
+        return Suikersoort::DextroseMonohydraat;
+    default:
+        return Suikersoort::Sucrose;
+    }
+}
+
 } // namespace
 
 BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
@@ -82,30 +127,104 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
     maakVelden(this, {
-                         {"bvrend2Edit", "0.95", in, 166, 27, 70},
-                         {"bottelwaterEdit", "0", in, 396, 27, 70},
+                         {"bvrend2Edit", "0.95", in, 166, 27, 70, tip::bvrend2},
+                         {"bottelwaterEdit", "0", in, 396, 27, 70, tip::bottelwater},
                          {"volume_nhEdit", "", uit, veldLinks, rVolume + 4, 70},
                          {"restsuiker_nhEdit", "", uit, veldLinks, rRestsuiker + 4, 70},
                          {"eiwit_nhEdit", "", uit, veldLinks, rEiwit + 4, 70},
                          {"glycerol_nhEdit", "", uit, veldLinks, rGlycerol + 4, 70},
                          {"ethanol_nhEdit", "", uit, veldLinks, rEthanol + 4, 70},
-                         {"eiwitfactor_bottelEdit", "1", in, 316, rEiwit + 4, 70},
+                         {"eiwitfactor_bottelEdit", "1", in, 316, rEiwit + 4, 70, tip::eiwitfactor_bottel},
                          {"volume_nbEdit", "", uit, veldRechts, rVolume + 4, 70},
                          {"restsuiker_nbEdit", "", uit, veldRechts, rRestsuiker + 4, 70},
                          {"eiwit_nbEdit", "", uit, veldRechts, rEiwit + 4, 70},
                          {"glycerol_nbEdit", "", uit, veldRechts, rGlycerol + 4, 70},
                          {"ethanolbierEdit", "", uit, veldRechts, rEthanol + 4, 70},
-                         {"bottelsuikerEdit", "75", in, 19, 294, 70},
-                         {"alcomzetbottelEdit", "0.484", in, 140, 265, 70},
+                         {"bottelsuikerEdit", "75", in, 19, 294, 70, tip::bottelsuiker},
+                         {"alcomzetbottelEdit", "0.484", in, 140, 265, 70, tip::alcoholomzet_bottelen},
                          {"bottelethanolEdit", "", uit, 264, 265, 70},
-                         {"co2Editomzet", "0.4629", in, 140, 319, 70},
+                         {"co2Editomzet", "0.4629", in, 140, 319, 70, tip::co2omzet},
                          {"co2Edit", "", uit, 264, 319, 70},
                          {"bierbrixEdit", "", uit, veldRechts, 258, 70},
                          {"bierSGEdit", "", uit, veldRechts, 284, 70},
                          {"platobottelEdit", "", uit, veldRechts, 310, 70},
-                         {"tempeindgisting1Edit", "20", in, 94, 362, 70},
-                         {"drukEdit", "1013", in, 94, 384, 70},
+                         {"tempeindgisting1Edit", "20", in, 94, 362, 70, tip::tempeindgisting},
+                         {"drukEdit", "1013", in, 94, 384, 70,
+                             "Absolute druk aan het einde van de gisting, mbar, 1013 in een open vat, onder druk tot ca 2000"},
                          {"restco2Edit", "", uit, 266, rCO2 + 4, 70},
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });
+    maakBottelsuikerGroep();
+    // The group lies beside the diagram: the page is wider than the diagram alone
+    // (in base pixels; the main window sizes its page control for the widest page).
+    setProperty("basisBreedte", bottelsuikerPlek.right() + 9);
+}
+
+void BottelenPagina::maakBottelsuikerGroep()
+{
+    QGroupBox* groep
+        = maakGroep(this, "bottelsuikerGroep", QStringLiteral("bottelsuiker voor gewenst CO2-gehalte"), bottelsuikerPlek);
+    maakVeldregel(groep, doelRegel, 8);
+    auto* soort = new RadioGroep(groep, "suikersoortGroep", QStringLiteral("suikersoort"),
+        { "sucrose (kristalsuiker)", "dextrose watervrij", "dextrose monohydraat" }, 0, QRect(8, 48, 254, 78));
+    soort->setToolTip(QStringLiteral("De suiker waarmee u bottelt: 1 g kristalsuiker geeft evenveel CO2 als 1.053 g "
+                                     "watervrije of 1.158 g monohydraat dextrose."));
+    connect(soort, &RadioGroep::geklikt, this, &BottelenPagina::bottelsuikerBerekenButtonClick);
+    maakVeldregel(groep, batchRegel, 8);
+
+    auto* bereken = maakKnop(groep, "bottelsuikerBerekenButton", QStringLiteral("Bereken"), QRect(8, 164, 90, 25),
+        QStringLiteral("Berekent de bottelsuiker voor het gewenste CO2-gehalte uit het recept- en het "
+                       "brouwconstantenformulier."));
+    connect(bereken, &QPushButton::clicked, this, &BottelenPagina::bottelsuikerBerekenButtonClick);
+    auto* overnemen = maakKnop(groep, "overnemenButton", QStringLiteral("Overnemen"), QRect(106, 164, 100, 25),
+        QStringLiteral("Zet de berekende hoeveelheid, als gram kristalsuiker per 10 l gekookte wort, in het veld "
+                       "bottelsuiker van deze pagina en van het receptformulier."));
+    connect(overnemen, &QPushButton::clicked, this, &BottelenPagina::overnemenButtonClick);
+
+    for (const Veldregel& regel : uitkomstRegels)
+        maakVeldregel(groep, regel, 8);
+    melding_ = maakMeldingLabel(groep, "bottelsuikerMeldingLabel", 8, 334, 254);
+}
+
+Bottelsuikeruitkomst BottelenPagina::berekenBottelsuikerGroep()
+{
+    for (const Veldregel& regel : uitkomstRegels)
+        veld(regel.veld.naam)->clear();
+    toonMelding(melding_, QString(), false);
+
+    const double doel = lees(doelRegel.veld.naam);
+    const double batch = lees(batchRegel.veld.naam);
+    const Suikersoort soort = suikersoortVan(radio("suikersoortGroep")->itemIndex());
+    const Bottelsuikeruitkomst u = berekenBottelsuiker(omgeving_.vensters.recept->recept,
+        omgeving_.vensters.brouwconstanten->constanten, omgeving_.leesGlycerolfactor(), doel, soort, batch);
+
+    const bool geweigerd = u.status == Bottelsuikerstatus::Geweigerd;
+    toonMelding(melding_, QString::fromStdString(u.tekst), geweigerd);
+    if (geweigerd)
+        return u;
+    if (u.status == Bottelsuikerstatus::Berekend) {
+        schrijf("suikerPer10lEdit", u.suikerPer10L, 2, 1);
+        schrijf("suikerBatchEdit", u.suikerBatch, 2, 1);
+    }
+    schrijf("co2ZonderSuikerEdit", u.co2ZonderSuiker, 2, 2);
+    schrijf("alcoholVoorBottelenEdit", u.alcoholVoor, 2, 2);
+    schrijf("alcoholNaBottelenEdit", u.alcoholNa, 2, 2);
+    return u;
+}
+
+void BottelenPagina::bottelsuikerBerekenButtonClick()
+{
+    voerUit(dialogen(), [this] { berekenBottelsuikerGroep(); });
+}
+
+void BottelenPagina::overnemenButtonClick()
+{
+    voerUit(dialogen(), [this] {
+        const Bottelsuikeruitkomst u = berekenBottelsuikerGroep();
+        if (u.status != Bottelsuikerstatus::Berekend)
+            return;
+        // The recipe holds sucrose; the page writes it as ReceptNaarInvoer does.
+        schrijf("bottelsuikerEdit", u.sucrosePer10L, 2, 2);
+        omgeving_.vensters.recept->vulBottelsuiker(u.sucrosePer10L);
+    });
 }

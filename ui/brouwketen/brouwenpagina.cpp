@@ -2,6 +2,7 @@
 
 #include "diagram.h"
 #include "moutspecvenster.h"
+#include "tips.h"
 
 #include <QPushButton>
 
@@ -79,20 +80,21 @@ BrouwenPagina::BrouwenPagina(Omgeving& omgeving, QWidget* ouder)
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
     maakVelden(this, {
-                         {"moutedit", "1500", in, 29, 80, 70},
-                         {"extrahbedit", "0.75", in, 151, 57, 70},
-                         {"M_S_Edit", "0.9", in, 287, 57, 70},
+                         {"moutedit", "1500", in, 29, 80, 70, tip::moutgewicht},
+                         {"extrahbedit", "0.75", in, 151, 57, 70, tip::extraheerbaar},
+                         {"M_S_Edit", "0.9", in, 287, 57, 70, tip::msrend},
                          {"brouwzaalrendementEdit", "", uit, 318, 99, 70},
                          {"moutsuikeredit", "", uit, 437, 56, 70},
-                         {"eiwitfactoredit", "0.05", in, 29, 166, 70},
-                         {"eiwitfactorwortkokenedit", "0.7", in, 29, 222, 70},
-                         {"vgbEdit", "0.65", in, 144, 179, 70},
-                         {"dextrineedit", "0.97", in, 257, 179, 70},
+                         {"eiwitfactoredit", "0.05", in, 29, 166, 70, tip::eiwitfactorwort},
+                         {"eiwitfactorwortkokenedit", "0.7", in, 29, 222, 70, tip::eiwitfactorwortkoken},
+                         {"vgbEdit", "0.65", in, 144, 179, 70, tip::vgb},
+                         {"dextrineedit", "0.97", in, 257, 179, 70, tip::dextrrend},
                          {"aEdit", "", uit, k4 + 20, 166, 70},
                          {"eenminaEdit", "", uit, k5 + 20, 166, 70},
                          {"eiwitwortEdit", "", uit, k1 + 20, 307, 70},
-                         {"totaalvolumeEdit", "10.00", in, k2 + 20, 307, 70},
-                         {"extrasuikerEdit", "0", in, k3 + 20, 307, 70},
+                         {"totaalvolumeEdit", "10.00", in, k2 + 20, 307, 70,
+                             "Volume van de wort na koken, liter, meestal 10 (het recept geldt per 10 l)"},
+                         {"extrasuikerEdit", "0", in, k3 + 20, 307, 70, tip::extrasuiker},
                          {"vgbmoutsuikerEdit", "", uit, k4 + 20, 307, 70},
                          {"ovgbmoutsuikerEdit", "", uit, k5 + 20, 307, 70},
                          {"beginBrixEdit", "", uit, 44, 378, 70},
@@ -104,7 +106,9 @@ BrouwenPagina::BrouwenPagina(Omgeving& omgeving, QWidget* ouder)
 
     auto* knop = new QPushButton(QStringLiteral("via moutspec"), this);
     knop->setObjectName(QStringLiteral("Button18"));
-    knop->setGeometry(22, 106, 84, 22);
+    zetPlek(knop, QRect(22, 106, 84, 22));
+    knop->setToolTip(QStringLiteral("Opent de moutanalyse (Moutspec): extraheerbaar deel en eiwitfactor uit vocht, "
+                                    "extract en oplosbaar eiwit van de mout"));
     connect(knop, &QPushButton::clicked, this, &BrouwenPagina::Button18Click);
 }
 

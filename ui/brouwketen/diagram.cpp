@@ -188,6 +188,12 @@ DiagramPagina::DiagramPagina(Omgeving& omgeving, const Diagram& diagram, QWidget
 
 void DiagramPagina::paintEvent(QPaintEvent*)
 {
+    // Drawn in base pixels with the base font and magnified as a whole, so the
+    // picture stays the one its coordinates were made for, under the fields
+    // placed at the same factor.
     QPainter p(this);
-    tekenDiagram(p, diagram_, width());
+    const double factor = schaalVan(this);
+    p.scale(factor, factor);
+    p.setFont(basisLettertype(font()));
+    tekenDiagram(p, diagram_, static_cast<int>(width() / factor));
 }

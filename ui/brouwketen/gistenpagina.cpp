@@ -1,6 +1,8 @@
 #include "gistenpagina.h"
 
 #include "diagram.h"
+#include "tips.h"
+#include "vensterstandaard.h"
 
 
 namespace {
@@ -85,20 +87,20 @@ GistenPagina::GistenPagina(Omgeving& omgeving, QWidget* ouder)
     constexpr int opBegin = rijBegin + 31, opRendement = rijRendement + 31, opSuiker = rijSuiker + 31,
                   opOmzet = rijOmzet + 19, opEind = rijEind + 31;
     maakVelden(this, {
-                         {"bv1Edit", "0.98", in, 516, 27, 70},
+                         {"bv1Edit", "0.98", in, 516, 27, 70, tip::bvrend1},
                          {"extrasuiker1Edit", "", uit, k1 + 11, opBegin, 70},
                          {"vgbmoutsuiker1Edit", "", uit, k2 + 11, opBegin, 70},
                          {"ovgbmoutsuiker1Edit", "", uit, k3 + 11, opBegin, 70},
                          {"eiwit1Edit", "", uit, k4 + 11, opBegin, 70},
                          {"volume_start_gistingEdit", "", uit, 460, opBegin, 70},
-                         {"vgrendEdit", "0.97", in, k1 + 11, opRendement, 70},
+                         {"vgrendEdit", "0.97", in, k1 + 11, opRendement, 70, tip::vgrend},
                          {"eenminvgrendEdit", "", uit, k2 + 11, opRendement, 70},
-                         {"eiwitfactorgistingEdit", "0.9", in, k4 + 11, opRendement, 70},
-                         {"glycerolfactorgistingEdit", "1", in, k5 + 11, opRendement, 70},
-                         {"krimp_verdampEdit", "0.999", in, k6 + 11, opRendement, 70},
+                         {"eiwitfactorgistingEdit", "0.9", in, k4 + 11, opRendement, 70, tip::eiwitfactor_gisting},
+                         {"glycerolfactorgistingEdit", glycerolfactorGistingStandaard.tekst, in, k5 + 11, opRendement, 70, tip::glycerolfactor},
+                         {"krimp_verdampEdit", "0.999", in, k6 + 11, opRendement, 70, tip::krimp_verdamp},
                          {"vergiste_suikerEdit", "", uit, k1 + 11, opSuiker, 70},
                          {"onvergiste_suikerEdit", "", uit, k2 + 11, opSuiker, 70},
-                         {"alcomzetEdit", "0.484", in, k1 + 11, opOmzet, 70},
+                         {"alcomzetEdit", "0.484", in, k1 + 11, opOmzet, 70, tip::alcoholomzet},
                          {"ethanolEdit", "", uit, k1 + 11, opEind, 70},
                          {"restsuikerEdit", "", uit, 166, opEind, 70},
                          {"eiwitnagistingEdit", "", uit, k4 + 11, opEind, 70},

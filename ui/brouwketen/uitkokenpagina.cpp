@@ -2,7 +2,7 @@
 
 #include "diagram.h"
 #include "handler.h"
-
+#include "tips.h"
 
 namespace {
 
@@ -73,19 +73,25 @@ UitkokenPagina::UitkokenPagina(Omgeving& omgeving, QWidget* ouder)
     constexpr auto uit = Soort::Uitvoer;
     // The volume fields start as results: "Gewicht [g]" is chosen at start.
     maakVelden(this, {
-                         {"biermonstervolEdit", "100", uit, 118, 56, 60},
-                         {"biermonstergewEdit", "99.82", in, 118, 78, 60},
+                         {"biermonstervolEdit", "100", uit, 118, 56, 60,
+                             "Volume van het ontgaste biermonster, ml, meestal 100"},
+                         {"biermonstergewEdit", "99.82", in, 118, 78, 60,
+                             "Gewicht van het ontgaste biermonster, gram, meestal 100"},
                          {"restsuikermonsterEdit", "", uit, veldLinks, rSuiker + 4, 60},
                          {"eiwitmonsterEdit", "", uit, veldLinks, rEiwit + 4, 60},
                          {"glycerolmonsterEdit", "", uit, veldLinks, rGlycerol + 4, 60},
                          {"ethanol_monsterEdit", "", uit, veldLinks, rEthanol + 4, 60},
                          {"biermonsterbrixEdit", "", uit, veldLinks, 244, 60},
                          {"biermonsterSGEdit", "", uit, veldLinks, 268, 60},
-                         {"eiwitfactoruitkokenEdit", "0.95", in, 342, rEiwit + 4, 52},
-                         {"alcoholrestEdit", "0.002", in, 342, rEthanol + 4, 52},
-                         {"alcoholvervlogenEdit", "0.002", in, 251, 271, 60},
-                         {"monster_aanvullenvolEdit", "100", uit, 528, 56, 60},
-                         {"monster_aanvullengewEdit", "99.82", in, 528, 78, 60},
+                         {"eiwitfactoruitkokenEdit", "0.95", in, 342, rEiwit + 4, 52, tip::eiwitfactor_uitkoken},
+                         {"alcoholrestEdit", "0.002", in, 342, rEthanol + 4, 52,
+                             "Alcohol die na het uitkoken in het monster achterblijft, gram per ml bier, meestal 0–0.005"},
+                         {"alcoholvervlogenEdit", "0.002", in, 251, 271, 60,
+                             "Alcohol die tijdens het destilleren vervliegt, gram per ml bier, meestal 0–0.005"},
+                         {"monster_aanvullenvolEdit", "100", uit, 528, 56, 60,
+                             "Volume waartoe het uitgekookte monster met water wordt aangevuld, ml, meestal 100"},
+                         {"monster_aanvullengewEdit", "99.82", in, 528, 78, 60,
+                             "Gewicht waartoe het uitgekookte monster met water wordt aangevuld, gram, meestal 100"},
                          {"restsuikermonster_nkEdit", "", uit, veldRechts, rSuiker + 4, 60},
                          {"eiwitmonster_nkEdit", "", uit, veldRechts, rEiwit + 4, 60},
                          {"glycerolmonster_nkEdit", "", uit, veldRechts, rGlycerol + 4, 60},
@@ -93,8 +99,10 @@ UitkokenPagina::UitkokenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"BrixuitkokenmonsterEdit", "", uit, veldRechts, 244, 60},
                          {"SGuitkokenmonsterEdit", "", uit, veldRechts, 268, 60},
                          {"ethanoldestilaatEdit", "", uit, 251, 349, 60},
-                         {"destilaatvolEdit", "100", uit, 484, 340, 60},
-                         {"destilaatgewEdit", "100", in, 484, 362, 60},
+                         {"destilaatvolEdit", "100", uit, 484, 340, 60,
+                             "Volume van het destillaat, ml, meestal 100"},
+                         {"destilaatgewEdit", "100", in, 484, 362, 60,
+                             "Gewicht van het destillaat, gram, meestal 100"},
                          {"BrixdestilaatEdit", "", uit, 250, 392, 60},
                          {"SGdestilaatEdit", "", uit, 440, 392, 60},
                      });

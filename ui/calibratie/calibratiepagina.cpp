@@ -1,5 +1,6 @@
 #include "calibratiepagina.h"
 
+#include "bestanden.h"
 #include "calibratiepunten.h"
 #include "getallen.h"
 #include "handler.h"
@@ -9,48 +10,37 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <array>
-#include <exception>
-#include <string>
 
 namespace {
 
-// What each scale needs on this page: its row label, and the decimals of its
-// "berekend" field and of the "gemeten" field written after loading a calibration.
+// What each scale needs on this page: its row label, the decimals of its
+// "berekend" field and of the "gemeten" field written after loading a calibration,
+// and the tooltips of the two fields.
 struct Schaalrij {
     const char* label;
     int berekendDecimalen;
     int gemetenDecimalen;
+    const char* berekendTip;
+    const char* gemetenTip;
 };
 
 constexpr std::array<Schaalrij, aantalSchalen> schaalrijen { {
-    { "SG", 2, 1 },
-    { "Plato", 2, 2 },
-    { "Brix", 2, 2 },
-    { "Ri", 4, 5 },
-    { "Ze", 2, 2 },
+    { "SG", 2, 1, "SG × 1000 die een juiste hydrometer in deze suikeroplossing aanwijst, berekend, meestal 1000–1085",
+        "SG × 1000 die uw hydrometer in deze suikeroplossing aanwijst, meestal 1000–1085" },
+    { "Plato", 2, 2, "Plato die een juiste hydrometer in deze suikeroplossing aanwijst, berekend, °P, meestal 0–20",
+        "Plato die uw hydrometer in deze suikeroplossing aanwijst, °P, meestal 0–20" },
+    { "Brix", 2, 2, "Brix die een juiste refractometer in deze suikeroplossing aanwijst, berekend, °Bx, meestal 0–20",
+        "Brix die uw refractometer in deze suikeroplossing aanwijst, °Bx, meestal 0–20" },
+    { "Ri", 4, 5, "Brekingsindex van deze suikeroplossing, berekend, meestal 1.3330–1.3640",
+        "Brekingsindex die uw refractometer in deze suikeroplossing aanwijst, meestal 1.3330–1.3640" },
+    { "Ze", 2, 2, "Zeiss-schaal die een juiste refractometer in deze suikeroplossing aanwijst, berekend, meestal 15–100",
+        "Zeiss-schaal die uw refractometer in deze suikeroplossing aanwijst, meestal 15–100" },
 } };
 
 const QString bestandsfilter = QStringLiteral("calibration files [*.txt]|*.txt");
 const QString beginNaam = QStringLiteral("calibratie.txt");
-
-// A calibration file cannot be created, opened, read or written. Reported in the
-// error box like an arithmetic fault, and like it ends the handler.
-class BestandsFout : public std::exception {
-public:
-    BestandsFout(const char* wat, const QString& naam, QString reden)
-    {
-        if (!reden.isEmpty())
-            reden[0] = reden[0].toUpper(); // the system's reasons come in either case
-        tekst_ = QStringLiteral("%1 \"%2\". %3").arg(QString::fromLatin1(wat), naam, reden).toStdString();
-    }
-    const char* what() const noexcept override { return tekst_.c_str(); }
-
-private:
-    std::string tekst_; // UTF-8, without the full stop the error box adds
-};
 
 constexpr int aantalRegels = calibratieRegels;
 // The longest line a calibration file may hold, line break not counted. Ten
@@ -59,27 +49,9 @@ constexpr int aantalRegels = calibratieRegels;
 constexpr qsizetype maxRegel = 1024;
 constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
 
-// QSaveFile writes beside the file and renames only after every byte was written,
-// so a failure leaves an earlier file of that name as it was.
 void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
 {
-    const QByteArray inhoud = QByteArray::fromStdString(calibratiebestandTekst(lijnen));
-    QSaveFile bestand(naam);
-    // Unbuffered: a buffered flush takes a short write (a full disk, a size
-    // limit) as done and would commit a truncated file.
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw BestandsFout("Cannot create file", naam, bestand.errorString());
-    for (qsizetype geschreven = 0; geschreven < inhoud.size();) {
-        const qint64 n = bestand.write(inhoud.constData() + geschreven, inhoud.size() - geschreven);
-        if (n <= 0) {
-            const QString reden = bestand.errorString();
-            bestand.cancelWriting();
-            throw BestandsFout("Write error on file", naam, reden);
-        }
-        geschreven += n;
-    }
-    if (!bestand.commit())
-        throw BestandsFout("Write error on file", naam, bestand.errorString());
+    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)), standaardSchrijfwoorden);
 }
 
 // The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
@@ -160,18 +132,22 @@ using P = CalibratiePagina;
 // clang-format off
 const std::array<P::Oplossing, 2> oplossingen{{
     {"GroupBox16", "meting1: lage concentratie", Qt::yellow, QRect(4, 4, 290, 326),
-     {"Edit16", "0", Soort::Invoer, 120, 22, 70},
+     {"Edit16", "0", Soort::Invoer, 120, 22, 70,
+         "Gewicht sucrose in de lage oplossing, gram, meestal 0 (zuiver water) tot 50"},
      "RadioGroup1",
-     {"Edit50", "1000", Soort::Invoer, 120, 92, 70},
+     {"Edit50", "1000", Soort::Invoer, 120, 92, 70,
+         "Totaal gewicht (gram) of volume (ml) van de oplossing, zoals ernaast gekozen, meestal 1000"},
      // "berekend" and "gemeten" fields, then their handlers, each SG, Plato, Brix, Ri, Zeiss
      {"Edit51", "Edit52", "Edit56", "Edit57", "Edit58"},
      {"Edit61", "Edit62", "Edit63", "Edit64", "Edit65"},
      {&P::sglberexit, &P::Platolberexit, &P::Brixlberexit, &P::Rilberexit, &P::Zelberexit},
      &P::metinglaagexit, &Werkgegevens::MetingLaag},
     {"GroupBox22", "meting2: hoge concentratie", Qt::green, QRect(300, 4, 290, 326),
-     {"Edit116", "200", Soort::Invoer, 120, 22, 70},
+     {"Edit116", "200", Soort::Invoer, 120, 22, 70,
+         "Gewicht sucrose in de hoge oplossing, gram, meestal 100–250"},
      "RadioGroup101",
-     {"Edit150", "1000", Soort::Invoer, 120, 92, 70},
+     {"Edit150", "1000", Soort::Invoer, 120, 92, 70,
+         "Totaal gewicht (gram) of volume (ml) van de oplossing, zoals ernaast gekozen, meestal 1000"},
      {"Edit151", "Edit152", "Edit156", "Edit157", "Edit158"},
      {"Edit69", "Edit70", "Edit66", "Edit67", "Edit68"},
      {&P::sghberexit, &P::Platohberexit, &P::Brixhberexit, &P::Rihberexit, &P::Zehberexit},
@@ -200,6 +176,7 @@ struct KnopRij {
     const char* tekst;
     void (CalibratiePagina::*klik)();
     int y;
+    const char* tip;
 };
 
 } // namespace
@@ -215,14 +192,18 @@ CalibratiePagina::CalibratiePagina(Omgeving& omgeving, QWidget* ouder)
         maakOplossing(o);
 
     const KnopRij knoppen[] = {
-        { "Button15", "calibratie avtiveren", &P::Button15Click, 338 },
-        { "calibreerButton", "calibratie opslaan", &P::calibreerButtonClick, 368 },
-        { "calibratieopslaanButton", "inlezen calibratie", &P::calibratieopslaanButtonClick, 398 },
+        { "Button15", "calibratie avtiveren", &P::Button15Click, 338,
+            "Zet de calibratielijnen uit deze twee oplossingen aan: alle aflezingen worden ermee gecorrigeerd" },
+        { "calibreerButton", "calibratie opslaan", &P::calibreerButtonClick, 368,
+            "Bewaart de aflezingen van beide oplossingen in een calibratiebestand" },
+        { "calibratieopslaanButton", "inlezen calibratie", &P::calibratieopslaanButtonClick, 398,
+            "Leest een calibratiebestand en zet de calibratie daaruit aan" },
     };
     for (const auto& k : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
         knop->setObjectName(QString::fromUtf8(k.naam));
-        knop->setGeometry(300, k.y, 160, 25);
+        zetPlek(knop, QRect(300, k.y, 160, 25));
+        knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
     }
 
@@ -235,7 +216,7 @@ void CalibratiePagina::maakOplossing(const Oplossing& o)
 {
     auto* groep = new QGroupBox(QString::fromUtf8(o.titel), this);
     groep->setObjectName(QString::fromUtf8(o.groep));
-    groep->setGeometry(o.plek);
+    zetPlek(groep, o.plek);
     QPalette palet = groep->palette();
     palet.setColor(QPalette::Window, o.kleur);
     groep->setPalette(palet);
@@ -250,15 +231,16 @@ void CalibratiePagina::maakOplossing(const Oplossing& o)
 
     for (const auto& s : subgroepen) {
         auto* sub = new QGroupBox(QString::fromUtf8(s.titel), groep);
-        sub->setGeometry(6, s.y, 278, s.hoogte);
+        zetPlek(sub, QRect(6, s.y, 278, s.hoogte));
         maakLabel(sub, QStringLiteral("berekend"), 72, 20);
         maakLabel(sub, QStringLiteral("gemeten"), 172, 20);
         for (int i = 0; i < s.aantal; ++i) {
             const int schaal = s.eersteSchaal + i;
             const int y = 36 + 24 * i;
             maakLabel(sub, QString::fromUtf8(schaalrijen[schaal].label), 10, y + 4);
-            maakVeld(sub, { o.berekend[schaal], "", Soort::Invoer, 70, y, 90 });
-            maakVeld(sub, { o.gemeten[schaal], "", Soort::Invoer, 170, y, 90 });
+            const Schaalrij& rij = schaalrijen[schaal];
+            maakVeld(sub, { o.berekend[schaal], "", Soort::Invoer, 70, y, 90, rij.berekendTip });
+            maakVeld(sub, { o.gemeten[schaal], "", Soort::Invoer, 170, y, 90, rij.gemetenTip });
         }
     }
 
@@ -404,5 +386,14 @@ void CalibratiePagina::HerberekenGemeten()
             [this](Schaal schaal, Punt punt, double veldwaarde) {
                 schrijf(oplossingVan(punt).gemeten[schaal], veldwaarde, 2, schaalrijen[schaal].gemetenDecimalen);
             });
+    });
+}
+
+void CalibratiePagina::toonLijn(Schaal schaal)
+{
+    voerUit(dialogen(), [&] {
+        for (const auto& o : oplossingen)
+            schrijf(o.gemeten[schaal], gemetenUitLijn(omgeving_.werk.*o.punt, omgeving_.werk.Calibratielijnen, schaal),
+                2, schaalrijen[schaal].gemetenDecimalen);
     });
 }

@@ -36,6 +36,10 @@ public slots:
     void calibratieopslaanButtonClick();
     void HerberekenGemeten();
 
+    // Writes the "gemeten" fields of one scale to match its calibration line as
+    // it is now, so that activating or saving the calibration keeps that line.
+    void toonLijn(Schaal schaal);
+
 private:
     void maakOplossing(const Oplossing& o);
     void berekenReferentie(const Oplossing& o);

@@ -19,14 +19,20 @@ struct Schaalgroep {
     const char* naCalibratie;
     const char* standaard;
     int decimalen;
+    const char* tip; // of the reading
 };
 
 constexpr std::array<Schaalgroep, aantalSchalen> groepen { {
-    { "SG ", schaalSG, "Edit59", "Edit60", "1000", 1 },
-    { "Plato", schaalPlato, "Edit71", "Edit72", "0", 1 },
-    { "Brix", schaalBrix, "Edit73", "Edit74", "0", 1 },
-    { "Ri", schaalRi, "Edit75", "Edit76", "1.333", 4 },
-    { "Ze", schaalZeiss, "Edit77", "Edit78", "14.5", 4 },
+    { "SG ", schaalSG, "Edit59", "Edit60", "1000", 1,
+        "SG-aflezing van uw hydrometer, SG × 1000, meestal 990–1100" },
+    { "Plato", schaalPlato, "Edit71", "Edit72", "0", 1,
+        "Plato-aflezing van uw hydrometer, °P, meestal 0–25" },
+    { "Brix", schaalBrix, "Edit73", "Edit74", "0", 1,
+        "Brix-aflezing van uw refractometer, °Bx, meestal 0–25" },
+    { "Ri", schaalRi, "Edit75", "Edit76", "1.333", 4,
+        "Brekingsindex die uw refractometer aanwijst, meestal 1.3330–1.3700" },
+    { "Ze", schaalZeiss, "Edit77", "Edit78", "14.5", 4,
+        "Aflezing van uw refractometer op de Zeiss-schaal, meestal 15–100" },
 } };
 
 } // namespace
@@ -40,9 +46,9 @@ GecalibreerdePagina::GecalibreerdePagina(Omgeving& omgeving, QWidget* ouder)
     int y = 12;
     for (const auto& g : groepen) {
         auto* groep = new QGroupBox(QString::fromUtf8(g.titel), this);
-        groep->setGeometry(16, y, 250, 76);
+        zetPlek(groep, QRect(16, y, 250, 76));
         maakLabel(groep, QStringLiteral("aflezing"), 12, 26);
-        maakVeld(groep, { g.aflezing, g.standaard, Soort::Invoer, 110, 22, 110 });
+        maakVeld(groep, { g.aflezing, g.standaard, Soort::Invoer, 110, 22, 110, g.tip });
         maakLabel(groep, QStringLiteral("na calibratie"), 12, 50);
         maakVeld(groep, { g.naCalibratie, g.standaard, Soort::Uitvoer, 110, 46, 110 });
         bijVerlaten(veld(g.aflezing), [this] { sgcalexit(); });

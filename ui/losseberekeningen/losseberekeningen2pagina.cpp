@@ -1,5 +1,6 @@
 #include "losseberekeningen2pagina.h"
 
+#include "tips.h"
 #include "uitkomstenvenster.h"
 #include "brouwconstantenvenster.h"
 #include "handler.h"
@@ -29,19 +30,22 @@ LosseBerekeningen2Pagina::LosseBerekeningen2Pagina(Omgeving& omgeving, QWidget* 
         const char* tekst;
         void (LosseBerekeningen2Pagina::*handler)();
         int y;
+        const char* tip;
     };
     const KnopRij knoppen[] = {
         {&LosseBerekeningen2Pagina::Button11, "Button11", "recept invoeren", &LosseBerekeningen2Pagina::Button11Click,
-         24},
+         24, tip::toonRecept},
         {&LosseBerekeningen2Pagina::Button16, "Button16", "brouwconstanten invoeren",
-         &LosseBerekeningen2Pagina::Button16Click, 60},
+         &LosseBerekeningen2Pagina::Button16Click, 60, tip::toonBrouwconstanten},
         {&LosseBerekeningen2Pagina::Button10, "Button10", "uitkomsten berekenen",
-         &LosseBerekeningen2Pagina::Button10Click, 112},
+         &LosseBerekeningen2Pagina::Button10Click, 112,
+         "Berekent het brouwproces uit het recept- en brouwconstantenvenster en toont de uitkomsten"},
     };
     for (const auto& rij : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), this);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(24, rij.y, 180, 25);
+        zetPlek(knop, QRect(24, rij.y, 180, 25));
+        knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.handler);
         this->*rij.knop = knop;
     }

@@ -2,6 +2,8 @@
 
 #include "handler.h"
 #include "losseberekeningen.h"
+#include "toetsenbord.h"
+#include "veldregel.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -11,11 +13,6 @@
 namespace {
 
 // A field with the label on its left and the unit on its right.
-struct Regel {
-    VeldRij veld;
-    const char* label;
-    const char* eenheid;
-};
 
 constexpr int invoerLabelX = 12;
 constexpr int invoerVeldX = 112;
@@ -24,17 +21,23 @@ constexpr int uitvoerVeldX = 382;
 constexpr int veldBreedte = 76;
 
 // Masses in g, volume in ml.
-constexpr Regel invoer[] = {
-    { { "suikergewEdit", "0", Soort::Invoer, invoerVeldX, 48, veldBreedte }, "suikergewicht", "g" },
-    { { "ethanolgewEdit", "0", Soort::Invoer, invoerVeldX, 76, veldBreedte }, "ethanolgewicht", "g" },
-    { { "eiwitgewEdit", "0", Soort::Invoer, invoerVeldX, 104, veldBreedte }, "eiwitgewicht", "g" },
-    { { "glycerolgewEdit", "0", Soort::Invoer, invoerVeldX, 132, veldBreedte }, "glycerolgewicht", "g" },
-    { { "volumeEdit", "10000", Soort::Invoer, invoerVeldX, 188, veldBreedte }, "totaalvolume", "ml" },
-    { { "totaalgewichtEdit", "10000", Soort::Uitvoer, invoerVeldX, 216, veldBreedte }, "totaalgewicht", "g" },
+constexpr Veldregel invoer[] = {
+    { { "suikergewEdit", "0", Soort::Invoer, invoerVeldX, 48, veldBreedte,
+        "Suiker in de oplossing, gram, meestal 0–2000 per 10 liter" }, "suikergewicht", "g" },
+    { { "ethanolgewEdit", "0", Soort::Invoer, invoerVeldX, 76, veldBreedte,
+        "Ethanol in de oplossing, gram, meestal 0–600 per 10 liter" }, "ethanolgewicht", "g" },
+    { { "eiwitgewEdit", "0", Soort::Invoer, invoerVeldX, 104, veldBreedte,
+        "Eiwit in de oplossing, gram, meestal 0–100 per 10 liter" }, "eiwitgewicht", "g" },
+    { { "glycerolgewEdit", "0", Soort::Invoer, invoerVeldX, 132, veldBreedte,
+        "Glycerol in de oplossing, gram, meestal 0–30 per 10 liter" }, "glycerolgewicht", "g" },
+    { { "volumeEdit", "10000", Soort::Invoer, invoerVeldX, 188, veldBreedte,
+        "Totaal volume van de oplossing, ml, meestal 10000 (10 liter)" }, "totaalvolume", "ml" },
+    { { "totaalgewichtEdit", "10000", Soort::Uitvoer, invoerVeldX, 216, veldBreedte,
+        "Totaal gewicht van de oplossing, gram, meestal ca 10000 (10 liter)" }, "totaalgewicht", "g" },
 };
 
 // Top to bottom in the right-hand column.
-constexpr Regel uitvoer[] = {
+constexpr Veldregel uitvoer[] = {
     { { "SGwerkEdit", "0", Soort::Uitvoer, uitvoerVeldX, 48, veldBreedte }, "SG(werkelijk)", "g/liter" },
     { { "SGEdit", "0", Soort::Uitvoer, uitvoerVeldX, 76, veldBreedte }, "SG", "g/liter" },
     { { "platoEdit", "0", Soort::Uitvoer, uitvoerVeldX, 104, veldBreedte }, "Plato", "% suiker schijnbaar" },
@@ -46,20 +49,6 @@ constexpr Regel uitvoer[] = {
     { { "brixcorrEdit", "0", Soort::Uitvoer, uitvoerVeldX, 272, veldBreedte }, "Brix correction factor", "" },
 };
 
-// Puts a label at the height of its field.
-void centreer(QLabel* label, const QLineEdit* veld)
-{
-    label->move(label->x(), veld->y() + (veld->height() - label->height()) / 2);
-}
-
-void maakRegel(QWidget* ouder, const Regel& regel, int labelX)
-{
-    const QLineEdit* veld = maakVeld(ouder, regel.veld);
-    centreer(maakLabel(ouder, QString::fromUtf8(regel.label), labelX, 0), veld);
-    if (*regel.eenheid)
-        centreer(maakLabel(ouder, QString::fromUtf8(regel.eenheid), veld->x() + veld->width() + 6, 0), veld);
-}
-
 } // namespace
 
 LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ouder)
@@ -67,21 +56,25 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     , VeldToegang(this, omgeving.dialogen)
     , omgeving_(omgeving)
 {
-    for (const Regel& regel : invoer)
-        maakRegel(this, regel, invoerLabelX);
-    for (const Regel& regel : uitvoer)
-        maakRegel(this, regel, uitvoerLabelX);
+    for (const Veldregel& regel : invoer)
+        maakVeldregel(this, regel, invoerLabelX);
+    for (const Veldregel& regel : uitvoer)
+        maakVeldregel(this, regel, uitvoerLabelX);
 
     V_G_CheckBox = new QCheckBox(QStringLiteral("volume ingeven"), this);
     V_G_CheckBox->setObjectName(QStringLiteral("V_G_CheckBox"));
-    V_G_CheckBox->setGeometry(invoerVeldX, 162, 150, 20);
+    zetPlek(V_G_CheckBox, QRect(invoerVeldX, 162, 150, 20));
     V_G_CheckBox->setChecked(true);
+    V_G_CheckBox->setToolTip(QStringLiteral("Aan: het volume ingeven, het gewicht wordt berekend; uit: andersom"));
     connect(V_G_CheckBox, &QCheckBox::clicked, this, &LosseBerekeningenPagina::Button3Click);
 
     Button3 = new QPushButton(QStringLiteral("Bereken"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(600 - 12 - 90, 12, 90, 25);
+    zetPlek(Button3, QRect(600 - 12 - 90, 12, 90, 25));
+    Button3->setToolTip(
+        QStringLiteral("Berekent SG, Plato, Brix, brekingsindex, Zeiss en alcoholgehalte van deze oplossing"));
     connect(Button3, &QPushButton::clicked, this, &LosseBerekeningenPagina::Button3Click);
+    zetHoofdknop(this, Button3);
 
     QLabel* melding = maakLabel(this, QString(), 0, 0);
     QFont groot = melding->font();
@@ -90,7 +83,7 @@ LosseBerekeningenPagina::LosseBerekeningenPagina(Omgeving& omgeving, QWidget* ou
     melding->setFont(groot);
     melding->setText(QStringLiteral("Berekeningen zijn geldig voor temperatuur=20grC."));
     melding->adjustSize();
-    melding->move(invoerLabelX, 340);
+    zetPlek(melding, QRect(QPoint(invoerLabelX, 340), melding->size()));
 }
 
 void LosseBerekeningenPagina::Button3Click()

@@ -7,6 +7,8 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "tips.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -43,7 +45,7 @@ DestillerenPagina::DestillerenPagina(Omgeving& omgeving, QWidget* ouder)
 void DestillerenPagina::maakBesturing()
 {
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 8, 579, 292);
+    zetPlek(gemeten, QRect(8, 8, 579, 292));
 
     maakLabels(gemeten,
         {
@@ -52,15 +54,17 @@ void DestillerenPagina::maakBesturing()
         });
     maakVelden(gemeten,
         {
-            { "Edit81", "100", Soort::Invoer, 300, 28, 60 },
-            { "Edit41", "100", Soort::Invoer, 300, 76, 60 },
+            { "Edit81", "100", Soort::Invoer, 300, 28, 60,
+                "Bier voor het destilleren: volume in ml of gewicht in gram, zoals de meetmethode ernaast zegt, meestal 100" },
+            { "Edit41", "100", Soort::Invoer, 300, 76, 60,
+                "Opgevangen destillaat: volume in ml of gewicht in gram, zoals de meetmethode ernaast zegt, meestal 100" },
         });
     for (const auto& [naam, y] : { std::pair { "vol_notgewichGroup1", 14 }, std::pair { "vol_notgewichGroup2", 62 } })
         new RadioGroep(gemeten, naam, QStringLiteral("Meetmethode"), { "via volume ", "via gewicht" }, 0,
             QRect(372, y, 196, 42), 2);
 
     auto* hydro = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydro->setGeometry(8, 114, 420, 50);
+    zetPlek(hydro, QRect(8, 114, 420, 50));
     maakLabels(hydro,
         {
             { "SG opgevangen alcohol", 8, 24 },
@@ -68,12 +72,14 @@ void DestillerenPagina::maakBesturing()
         });
     maakVelden(hydro,
         {
-            { "Edit40", "990", Soort::Invoer, 164, 20, 56 },
-            { "Edit49", "0", Soort::Invoer, 262, 20, 56 },
+            { "Edit40", "990", Soort::Invoer, 164, 20, 56,
+                "SG-aflezing van het opgevangen destillaat (hydrometer), SG × 1000, meestal 985–995" },
+            { "Edit49", "0", Soort::Invoer, 262, 20, 56,
+                "Plato van het opgevangen destillaat, °P, meestal -4 tot 0" },
         });
 
     auto* refracto = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refracto->setGeometry(8, 170, 420, 50);
+    zetPlek(refracto, QRect(8, 170, 420, 50));
     maakLabels(refracto,
         {
             { "Brix opgevangen alcohol [1]", 8, 24 },
@@ -82,9 +88,12 @@ void DestillerenPagina::maakBesturing()
         });
     maakVelden(refracto,
         {
-            { "Edit53", "2.6", Soort::Invoer, 164, 20, 56 },
-            { "Edit54", "24.18", Soort::Invoer, 262, 20, 56 },
-            { "Edit55", "1.33670", Soort::Invoer, 344, 20, 68 },
+            { "Edit53", "2.6", Soort::Invoer, 164, 20, 56,
+                "Brix-aflezing van het opgevangen destillaat (refractometer), °Bx, meestal 1–6" },
+            { "Edit54", "24.18", Soort::Invoer, 262, 20, 56,
+                "Zeiss-aflezing van het opgevangen destillaat, meestal 18–35" },
+            { "Edit55", "1.33670", Soort::Invoer, 344, 20, 68,
+                "Brekingsindex van het opgevangen destillaat, meestal 1.3345–1.3420" },
         });
     maakLabel(
         gemeten, QStringLiteral("[1] betrouwbaar tot ca 60 vol% alcohol in het destillaat, (22.6 Brix) "), 8, 226);
@@ -97,23 +106,31 @@ void DestillerenPagina::maakBesturing()
         const char* tekst;
         QRect plek;
         void (DestillerenPagina::*klik)();
+        const char* tip;
     };
     for (const KnopRij& rij : {
-             KnopRij { "Button8", "Bereken gegevens", QRect(8, 256, 140, 25), &DestillerenPagina::Button8Click },
-             KnopRij {
-                 "Button9", "brouwconstanten aanpassen", QRect(156, 256, 170, 25), &DestillerenPagina::Button9Click },
-             KnopRij { "Button7", "Recept aanpassen", QRect(334, 256, 140, 25), &DestillerenPagina::Button7Click },
+             KnopRij { "Button8", "Bereken gegevens", QRect(8, 256, 140, 25), &DestillerenPagina::Button8Click,
+                 tip::berekenAlcohol },
+             KnopRij { "Button9", "brouwconstanten aanpassen", QRect(156, 256, 170, 25),
+                 &DestillerenPagina::Button9Click, tip::toonBrouwconstanten },
+             KnopRij { "Button7", "Recept aanpassen", QRect(334, 256, 140, 25), &DestillerenPagina::Button7Click,
+                 tip::toonRecept },
          }) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), gemeten);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(rij.plek);
+        zetPlek(knop, rij.plek);
+        knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.klik);
+        if (knop->objectName() == QLatin1String("Button8"))
+            zetHoofdknop(this, knop);
     }
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 308, 579);
 }
 
 void DestillerenPagina::Button8Click()
 {
     voerUit(dialogen(), [this] {
+        toonOnrealistisch(onrealistisch_, {});
         Werkgegevens& werk = omgeving_.werk;
         Destillatiemeting meting;
         meting.bierAlsGewicht = radio("vol_notgewichGroup1")->itemIndex() != 0;
@@ -135,7 +152,7 @@ void DestillerenPagina::Button8Click()
         // fields keep their text.
         schrijf(meting.viaRefractometer ? "Edit40" : "Edit53", uit.andereAflezing, 2, 2);
         toon(dialogen(), uit.meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 class DestillerenPagina : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
@@ -26,4 +28,5 @@ private:
     void maakBesturing();
 
     Omgeving& omgeving_;
+    QLabel* onrealistisch_ = nullptr;
 };

@@ -6,7 +6,11 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "tips.h"
+#include "toetsenbord.h"
+#include "veldregel.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <optional>
@@ -48,6 +52,32 @@ constexpr bool bewerkbaar[aantalAlcoholmethoden][4] = {
     {true, false, true, false}, // BeginSG-BeginBrix
 };
 
+// The group "ter vergelijking": a place per row, in the order of Vergelijkrij;
+// the model and the hydrometer formulas on the left, the refractometer
+// correlations on the right. Each row's label and tooltip come with its figure.
+struct Vergelijkplek {
+    const char* label;
+    const char* veld;
+    int labelX, veldX, y;
+};
+constexpr int links = 8, linksVeld = 236, rechts = 300, rechtsVeld = 470;
+constexpr int rij0 = 16, rijAfstand = 21; // four rows below the title of a group 102 px high
+constexpr Vergelijkplek vergelijkplekken[aantalVergelijkrijen] = {
+    {"vergelijkModelLabel", "vergelijkModelEdit", links, linksVeld, rij0},
+    {"vergelijkEenvoudigLabel", "vergelijkEenvoudigEdit", links, linksVeld, rij0 + rijAfstand},
+    {"vergelijkBallingLabel", "vergelijkBallingEdit", links, linksVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkTerrillKubischLabel", "vergelijkTerrillKubischEdit", rechts, rechtsVeld, rij0},
+    {"vergelijkTerrillLineairLabel", "vergelijkTerrillLineairEdit", rechts, rechtsVeld, rij0 + rijAfstand},
+    {"vergelijkNovotnyLineairLabel", "vergelijkNovotnyLineairEdit", rechts, rechtsVeld, rij0 + 2 * rijAfstand},
+    {"vergelijkNovotnyKwadratischLabel", "vergelijkNovotnyKwadratischEdit", rechts, rechtsVeld, rij0 + 3 * rijAfstand},
+};
+
+constexpr Veldregel wcfRegel = {
+    {"wcfEdit", "1.04", Soort::Invoer, 490, 292, 50}, "WCF", "",
+    "Wortcorrectiefactor (WCF) van de refractometer voor de formules van Terrill en Novotný onder \"ter "
+    "vergelijking\": beide Brix-aflezingen worden erdoor gedeeld. Gebruikelijk 1.02 tot 1.06, standaard 1.04; "
+    "1.00 is geen correctie. De eigen fit gebruikt hem niet."};
+
 } // namespace
 
 EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
@@ -64,10 +94,10 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                    {"via eiwitfactorgisting", "via alcohol omzetfactor"}, 0, QRect(300, 8, 287, 64));
 
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 142, 579, 136);
+    zetPlek(gemeten, QRect(8, 142, 579, 136));
 
     auto* hydrometer = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydrometer->setGeometry(8, 20, 236, 106);
+    zetPlek(hydrometer, QRect(8, 20, 236, 106));
     maakLabels(hydrometer, {
                                {"wort", 8, 40},
                                {"BeginSG", 74, 20},
@@ -77,14 +107,18 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                {"Plato", 180, 62},
                            });
     maakVelden(hydrometer, {
-                               {"beginSG1Edit", "1050", Soort::Invoer, 74, 36, 70},
-                               {"beginplato1Edit", "12.4", Soort::Invoer, 180, 36, 50},
-                               {"EindSG1Edit", "1010", Soort::Invoer, 74, 78, 70},
-                               {"Eindplato1Edit", "2.6", Soort::Invoer, 180, 78, 50},
+                               {"beginSG1Edit", "1050", Soort::Invoer, 74, 36, 70,
+                                   "SG-aflezing van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                               {"beginplato1Edit", "12.4", Soort::Invoer, 180, 36, 50,
+                                   "Plato van de wort, °P, meestal 8–20"},
+                               {"EindSG1Edit", "1010", Soort::Invoer, 74, 78, 70,
+                                   "SG-aflezing van het bier (hydrometer), SG × 1000, meestal 1005–1020"},
+                               {"Eindplato1Edit", "2.6", Soort::Invoer, 180, 78, 50,
+                                   "Plato van het bier, °P, meestal 1–5"},
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refractometer->setGeometry(252, 20, 319, 106);
+    zetPlek(refractometer, QRect(252, 20, 319, 106));
     maakLabels(refractometer, {
                                   {"wort", 8, 40},
                                   {"BeginBrix", 74, 20},
@@ -96,12 +130,18 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                   {"Ri", 254, 62},
                               });
     maakVelden(refractometer, {
-                                  {"beginbrix1Edit", "12.8", Soort::Invoer, 74, 36, 60},
-                                  {"beginzeiss1Edit", "65.44", Soort::Invoer, 190, 36, 56},
-                                  {"beginri1Edit", "1.352", Soort::Invoer, 254, 36, 57},
-                                  {"eindbrix1Edit", "6.9", Soort::Invoer, 74, 78, 60},
-                                  {"eindzeiss1Edit", "40.97", Soort::Invoer, 190, 78, 56},
-                                  {"eindri1Edit", "1.343", Soort::Invoer, 254, 78, 57},
+                                  {"beginbrix1Edit", "12.8", Soort::Invoer, 74, 36, 60,
+                                      "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                                  {"beginzeiss1Edit", "65.44", Soort::Invoer, 190, 36, 56,
+                                      "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                                  {"beginri1Edit", "1.352", Soort::Invoer, 254, 36, 57,
+                                      "Brekingsindex van de wort, meestal 1.345–1.360"},
+                                  {"eindbrix1Edit", "6.9", Soort::Invoer, 74, 78, 60,
+                                      "Brix-aflezing van het bier (refractometer), °Bx, meestal 4–10"},
+                                  {"eindzeiss1Edit", "40.97", Soort::Invoer, 190, 78, 56,
+                                      "Aflezing van het bier op de Zeiss-schaal, meestal 30–55"},
+                                  {"eindri1Edit", "1.343", Soort::Invoer, 254, 78, 57,
+                                      "Brekingsindex van het bier, meestal 1.338–1.348"},
                               });
 
     struct KnopRij {
@@ -109,14 +149,20 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
         const char* tekst;
         int x, breedte;
         void (EindSGPagina::*klik)();
+        const char* tip;
     };
-    for (const KnopRij& k : {KnopRij{"Button5", "Bereken gegevens", 8, 130, &EindSGPagina::Button5Click},
-                             KnopRij{"Button4", "brouwconstanten aanpassen", 146, 170, &EindSGPagina::Button4Click},
-                             KnopRij{"Button12", "Recept aanpasen", 324, 120, &EindSGPagina::Button12Click}}) {
+    for (const KnopRij& k :
+         {KnopRij{"Button5", "Bereken gegevens", 8, 130, &EindSGPagina::Button5Click, tip::berekenAlcohol},
+          KnopRij{"Button4", "brouwconstanten aanpassen", 146, 170, &EindSGPagina::Button4Click,
+                  tip::toonBrouwconstanten},
+          KnopRij{"Button12", "Recept aanpasen", 324, 120, &EindSGPagina::Button12Click, tip::toonRecept}}) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), this);
         knop->setObjectName(QString::fromUtf8(k.naam));
-        knop->setGeometry(k.x, 290, k.breedte, 25);
+        zetPlek(knop, QRect(k.x, 290, k.breedte, 25));
+        knop->setToolTip(QString::fromUtf8(k.tip));
         connect(knop, &QPushButton::clicked, this, k.klik);
+        if (knop->objectName() == QLatin1String("Button5"))
+            zetHoofdknop(this, knop);
     }
 
     struct VerlaatRij {
@@ -134,6 +180,62 @@ EindSGPagina::EindSGPagina(Omgeving& omgeving, QWidget* ouder)
                                 VerlaatRij{"eindzeiss1Edit", &EindSGPagina::eindzeiss1EditExit},
                                 VerlaatRij{"eindri1Edit", &EindSGPagina::eindri1EditExit}})
         bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
+
+    maakVeldregel(this, wcfRegel, 456);
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 316, 579);
+    maakVergelijking();
+}
+
+void EindSGPagina::maakVergelijking()
+{
+    QGroupBox* groep = maakGroep(this, "vergelijkingGroep", QStringLiteral("ter vergelijking (% vol)"),
+                                 QRect(8, 334, 579, 102));
+    groep->setToolTip(QStringLiteral("Het alcoholgehalte van de eigen fit naast de gebruikelijke formules voor "
+                                     "dezelfde, gecalibreerde metingen. Verandert niets aan de fit."));
+    for (const Vergelijkplek& p : vergelijkplekken) {
+        QLabel* label = maakLabel(groep, QString(), p.labelX, p.y + 3);
+        label->setObjectName(QString::fromUtf8(p.label));
+        maakVeld(groep, {p.veld, "", Soort::Uitvoer, p.veldX, p.y, 50});
+    }
+    maakMeldingLabel(groep, "vergelijkingMeldingLabel", links, rij0, linksVeld + 50 - links);
+    wisVergelijking();
+}
+
+void EindSGPagina::wisVergelijking()
+{
+    for (const Vergelijkplek& p : vergelijkplekken) {
+        findChild<QLabel*>(QString::fromUtf8(p.label))->hide();
+        veld(p.veld)->clear();
+        veld(p.veld)->hide();
+    }
+    toonMelding(findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel")), QString(), false);
+}
+
+void EindSGPagina::toonVergelijking(const Kruiscontrole& k)
+{
+    for (const Vergelijkingsregel& r : k.regels) {
+        const Vergelijkplek& p = vergelijkplekken[static_cast<int>(r.rij)];
+        auto* label = findChild<QLabel*>(QString::fromUtf8(p.label));
+        const QString tip = QString::fromStdString(r.uitkomst.afwijking);
+        label->setText(QString::fromStdString(r.uitkomst.formule));
+        label->adjustSize();
+        label->setToolTip(tip);
+        label->show();
+        schrijf(p.veld, r.uitkomst.alcoholVolume, 2, 2);
+        veld(p.veld)->setToolTip(tip);
+        veld(p.veld)->show();
+    }
+    QStringList weigeringen;
+    for (const std::string& w : k.weigeringen)
+        weigeringen << QString::fromStdString(w);
+    // The refusals below the rows of the left column, in the place of those that are missing.
+    int linksGetoond = 0;
+    for (const Vergelijkingsregel& r : k.regels)
+        linksGetoond += vergelijkplekken[static_cast<int>(r.rij)].labelX == links;
+    auto* melding = findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel"));
+    melding->move(links, rij0 + linksGetoond * rijAfstand + 2);
+    toonMelding(melding, weigeringen.join(QStringLiteral("; ")),
+                false);
 }
 
 void EindSGPagina::RadioGroup2Click()
@@ -158,20 +260,28 @@ double EindSGPagina::leesMeting(Meting meting) const
 void EindSGPagina::Button5Click()
 {
     voerUit(dialogen(), [&] {
+        // Both cleared first: a click that faults shows neither of an earlier one.
+        wisVergelijking();
+        toonOnrealistisch(onrealistisch_, {});
         const int methode = radio("RadioGroup2")->itemIndex();
         if (methode < 0 || methode >= aantalAlcoholmethoden)
             return;
+        const auto m = static_cast<Alcoholmethode>(methode);
         const int submethode = radio("subGroup1")->itemIndex();
         // Read once, at the first process run of the click, and used by every run.
         std::optional<double> glycerolfactor;
-        for (const Methodestap& stap : stappenVan(static_cast<Alcoholmethode>(methode))) {
+        Alcoholmetingen metingen;
+        for (const Methodestap& stap : stappenVan(m)) {
             const double eerste = leesMeting(stap.eerste);
             const double tweede = leesMeting(stap.tweede);
+            zetMeting(metingen, stap.eerste, eerste);
+            zetMeting(metingen, stap.tweede, tweede);
             if (!glycerolfactor)
                 glycerolfactor = neemVenstersOver(omgeving_);
             toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, eerste, tweede, submethode));
         }
-        biedAanpassingAan(omgeving_, *glycerolfactor);
+        biedAanpassingAan(omgeving_, *glycerolfactor, onrealistisch_);
+        toonVergelijking(vergelijkMetFormules(m, metingen, omgeving_.werk.resultaat, lezer("wcfEdit")));
     });
 }
 

@@ -2,9 +2,12 @@
 // The page "EindSG-EindBrix-BeginSG-BeginBrix": alcohol from begin and end readings.
 
 #include "alcoholmethoden.h"
+#include "kruiscontrole.h"
 #include "omgeving.h"
 
 #include <QWidget>
+
+class QLabel;
 
 class EindSGPagina : public QWidget, public VeldToegang {
     Q_OBJECT
@@ -31,6 +34,11 @@ public slots:
 private:
     // A reading of the methods: calibrated, SG as a plain ratio.
     double leesMeting(Meting meting) const;
+    void maakVergelijking();
+    // Empties the group "ter vergelijking": no rows, no text.
+    void wisVergelijking();
+    void toonVergelijking(const Kruiscontrole& k);
 
     Omgeving& omgeving_;
+    QLabel* onrealistisch_ = nullptr;
 };

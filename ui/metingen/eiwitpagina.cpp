@@ -6,6 +6,9 @@
 #include "handler.h"
 #include "leesvelden.h"
 #include "meetpagina.h"
+#include "plausibel.h"
+#include "tips.h"
+#include "toetsenbord.h"
 
 #include <QPushButton>
 
@@ -28,37 +31,44 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
     auto* bereken = new QPushButton(QStringLiteral("Bereken gegevens"), this);
     bereken->setObjectName(QStringLiteral("Button19"));
     bereken->setToolTip(QStringLiteral("bepaal eiwitfactor dmv huidige brouwconstanten"));
-    bereken->setGeometry(272, 14, 130, 25);
+    zetPlek(bereken, QRect(272, 14, 130, 25));
     connect(bereken, &QPushButton::clicked, this, &EiwitPagina::Button19Click);
+    zetHoofdknop(this, bereken);
     auto* constanten = new QPushButton(QStringLiteral("brouwconstanten aanpassen"), this);
     constanten->setObjectName(QStringLiteral("brouwconstButton"));
-    constanten->setGeometry(272, 44, 170, 25);
+    zetPlek(constanten, QRect(272, 44, 170, 25));
+    constanten->setToolTip(QString::fromUtf8(tip::toonBrouwconstanten));
     connect(constanten, &QPushButton::clicked, this, &EiwitPagina::brouwconstButtonClick);
 
     // Its caption follows the choice of EiwitfactorGroup.
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
     gemeten->setObjectName(QStringLiteral("eiwitmeetBox"));
-    gemeten->setGeometry(8, 80, 580, 96);
+    zetPlek(gemeten, QRect(8, 80, 580, 96));
 
     auto* hydrometer = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydrometer->setGeometry(8, 20, 180, 66);
+    zetPlek(hydrometer, QRect(8, 20, 180, 66));
     maakLabels(hydrometer, {{"SG", 8, 20}, {"Plato", 90, 20}});
     maakVelden(hydrometer, {
-                               {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70},
-                               {"Plato_ewEdit", "12.4", Soort::Invoer, 90, 36, 56},
+                               {"SG_ewEdit", "1050", Soort::Invoer, 8, 36, 70,
+                                   "SG-aflezing van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                               {"Plato_ewEdit", "12.4", Soort::Invoer, 90, 36, 56,
+                                   "Plato van de wort, °P, meestal 8–20"},
                            });
 
     auto* refractometer = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refractometer->setGeometry(196, 20, 240, 66);
+    zetPlek(refractometer, QRect(196, 20, 240, 66));
     maakLabels(refractometer, {{"Brix", 8, 20}, {"Zeiss", 78, 20}, {"Ri", 146, 20}});
     maakVelden(refractometer, {
-                                  {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60},
-                                  {"Zeiss_ewEdit", "65.44", Soort::Invoer, 78, 36, 58},
-                                  {"Ri_ewEdit", "1.352", Soort::Invoer, 146, 36, 70},
+                                  {"Brix_ewEdit", "12.8", Soort::Invoer, 8, 36, 60,
+                                      "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                                  {"Zeiss_ewEdit", "65.44", Soort::Invoer, 78, 36, 58,
+                                      "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                                  {"Ri_ewEdit", "1.352", Soort::Invoer, 146, 36, 70,
+                                      "Brekingsindex van de wort, meestal 1.345–1.360"},
                               });
 
     auto* uitkomsten = new QGroupBox(QStringLiteral("Berekende uitkomsten"), this);
-    uitkomsten->setGeometry(8, 186, 300, 158);
+    zetPlek(uitkomsten, QRect(8, 186, 300, 158));
     maakLabels(uitkomsten, {
                                {"Suiker (g/10L wort)", 8, 26},
                                {"Eiwit (g/10L wort)", 8, 52},
@@ -68,12 +78,19 @@ EiwitPagina::EiwitPagina(Omgeving& omgeving, QWidget* ouder)
                            });
     // Ordinary editable fields whose first texts are words, not numbers.
     maakVelden(uitkomsten, {
-                               {"suikerEdit", "suiker", Soort::Invoer, 150, 22, 120},
-                               {"eiwitEdit", "eiwit", Soort::Invoer, 150, 48, 120},
-                               {"Brixcorr_ewEdit", "brixcorr", Soort::Invoer, 150, 74, 120},
-                               {"eiwitfactorwortEdit", "eiwitfactorwort", Soort::Invoer, 150, 100, 120},
-                               {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120},
+                               {"suikerEdit", "suiker", Soort::Invoer, 150, 22, 120,
+                                   "Berekende suiker in de wort, gram per 10 l wort, meestal 800–2000"},
+                               {"eiwitEdit", "eiwit", Soort::Invoer, 150, 48, 120,
+                                   "Berekend eiwit in de wort, gram per 10 l wort, meestal 30–100"},
+                               {"Brixcorr_ewEdit", "brixcorr", Soort::Invoer, 150, 74, 120,
+                                   "Berekende Brix-correctiefactor (Brix / Plato) van de wort, meestal 1.00–1.06"},
+                               {"eiwitfactorwortEdit", "eiwitfactorwort", Soort::Invoer, 150, 100, 120,
+                                   "Berekend eiwit dat in de wort komt per gram mout, g/g, meestal 0.03–0.07"},
+                               {"eiwitfactorkokenEdit", "eiwitfactorkoken", Soort::Invoer, 150, 126, 120,
+                                   "Berekend deel van het wort-eiwit dat het koken overleeft, fractie 0–1, meestal 0.6–0.8"},
                            });
+
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 352, 580);
 
     bijVerlaten(veld("SG_ewEdit"), [this] { SG_ewEditExit(); });
     bijVerlaten(veld("Plato_ewEdit"), [this] { Plato_ewEditExit(); });
@@ -102,6 +119,7 @@ void EiwitPagina::EiwitfactorGroupClick()
 void EiwitPagina::Button19Click()
 {
     voerUit(dialogen(), [&] {
+        toonOnrealistisch(onrealistisch_, {});
         const int k = radio("EiwitfactorGroup")->itemIndex();
         if (k != eiwitfactorWortItem && k != eiwitfactorKokenItem)
             return;
@@ -123,6 +141,7 @@ void EiwitPagina::Button19Click()
             ? bepaalEiwitfactorWort(werk.constanten, se)
             : bepaalEiwitfactorKoken(werk.constanten, werk.recept.extrasuiker, se, lees("eiwitfactorwortEdit"));
         schrijf(wort ? "eiwitfactorwortEdit" : "eiwitfactorkokenEdit", factor.waarde, 2, 4);
+        toonOnrealistisch(onrealistisch_, onrealistischeEiwitbepaling(se, factor));
         toon(dialogen(), factor.meldingen);
         if (dialogen().vraagJa(QString::fromStdString(factor.vraag))) {
             werk.constanten.*factor.constante = factor.waarde;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 class EiwitPagina : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
@@ -23,4 +25,5 @@ public slots:
 
 private:
     Omgeving& omgeving_;
+    QLabel* onrealistisch_ = nullptr;
 };

@@ -3,7 +3,8 @@
 // refractometer reading as Brix, Zeiss and refractive index. Leaving one field
 // fills the others of its group with the same reading on their own scales,
 // through the calibration lines (aflezingen.h). Writing a partner never runs
-// the partner's own handler.
+// the partner's own handler. The partners' texts are marked as written by the
+// linking: leaving a field whose text is still that mark does nothing.
 
 #include "aflezingen.h"
 
@@ -25,7 +26,8 @@ struct Refractometertrio {
 // the true value of its scale (an SG ratio, or a Brix).
 double leesAflezing(const VeldToegang& velden, const TCalibratielijnen& lijnen, const char* veld, Schaal schaal);
 
-// The bodies of the focus-out handlers; they read their own field with LeesGetal
+// The bodies of the focus-out handlers; unless the field shows its link mark,
+// they read their own field with LeesGetal
 // and may throw RekenFout (a line with slope 0), possibly after writing a first
 // partner.
 void sgVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar);

@@ -6,6 +6,8 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "tips.h"
+#include "toetsenbord.h"
 #include "verdampen.h"
 
 #include <QGuiApplication>
@@ -77,10 +79,10 @@ void VerdampenPagina::maakBesturing()
     connect(meetmethode, &RadioGroep::geklikt, this, &VerdampenPagina::RadioGroup3Click);
 
     auto* gemeten = new QGroupBox(QStringLiteral("Gemeten waarden"), this);
-    gemeten->setGeometry(8, 162, 579, 190);
+    zetPlek(gemeten, QRect(8, 162, 579, 190));
 
     auto* hydro = new QGroupBox(QStringLiteral("Hydrometer aflezing"), gemeten);
-    hydro->setGeometry(8, 18, 563, 78);
+    zetPlek(hydro, QRect(8, 18, 563, 78));
     maakLabels(hydro,
         {
             { "wort", 8, 24 },
@@ -92,14 +94,17 @@ void VerdampenPagina::maakBesturing()
         });
     maakVelden(hydro,
         {
-            { "Edit26", "1010", Soort::Invoer, 254, 20, 64 },
-            { "Edit29", "2.57", Soort::Invoer, 360, 20, 64 },
-            { "Edit27", "1020", Soort::Invoer, 254, 48, 64 },
-            { "Edit28", "5.09", Soort::Invoer, 360, 48, 64 },
+            { "Edit26", "1010", Soort::Invoer, 254, 20, 64,
+                "SG-aflezing van het bier (hydrometer), SG × 1000, meestal 1005–1020" },
+            { "Edit29", "2.57", Soort::Invoer, 360, 20, 64, "Plato van het bier, °P, meestal 1–5" },
+            { "Edit27", "1020", Soort::Invoer, 254, 48, 64,
+                "SG-aflezing van het monster na uitkoken en aanvullen met water, SG × 1000, meestal 1010–1035" },
+            { "Edit28", "5.09", Soort::Invoer, 360, 48, 64,
+                "Plato van het monster na uitkoken en aanvullen, °P, meestal 3–9" },
         });
 
     auto* refracto = new QGroupBox(QStringLiteral("Refractometer aflezing"), gemeten);
-    refracto->setGeometry(8, 102, 563, 78);
+    zetPlek(refracto, QRect(8, 102, 563, 78));
     maakLabels(refracto,
         {
             { "wort", 8, 24 },
@@ -113,12 +118,18 @@ void VerdampenPagina::maakBesturing()
         });
     maakVelden(refracto,
         {
-            { "Edit33", "10", Soort::Invoer, 254, 20, 64 },
-            { "Edit38", "53.61", Soort::Invoer, 360, 20, 64 },
-            { "Edit39", "1.34768", Soort::Invoer, 450, 20, 80 },
-            { "Edit30", "7", Soort::Invoer, 254, 48, 64 },
-            { "Edit31", "41.37", Soort::Invoer, 360, 48, 64 },
-            { "Edit32", "1.34315", Soort::Invoer, 450, 48, 80 },
+            { "Edit33", "10", Soort::Invoer, 254, 20, 64,
+                "Brix-aflezing van het bier (refractometer), °Bx, meestal 4–10" },
+            { "Edit38", "53.61", Soort::Invoer, 360, 20, 64,
+                "Aflezing van het bier op de Zeiss-schaal, meestal 30–55" },
+            { "Edit39", "1.34768", Soort::Invoer, 450, 20, 80,
+                "Brekingsindex van het bier, meestal 1.338–1.348" },
+            { "Edit30", "7", Soort::Invoer, 254, 48, 64,
+                "Brix-aflezing van het monster na uitkoken en aanvullen, °Bx, meestal 3–9" },
+            { "Edit31", "41.37", Soort::Invoer, 360, 48, 64,
+                "Zeiss-aflezing van het monster na uitkoken en aanvullen, meestal 30–55" },
+            { "Edit32", "1.34315", Soort::Invoer, 450, 48, 80,
+                "Brekingsindex van het monster na uitkoken en aanvullen, meestal 1.337–1.347" },
         });
 
     struct KnopRij {
@@ -126,18 +137,25 @@ void VerdampenPagina::maakBesturing()
         const char* tekst;
         QRect plek;
         void (VerdampenPagina::*klik)();
+        const char* tip;
     };
     for (const KnopRij& rij : {
-             KnopRij { "Button6", "Bereken gegevens", QRect(8, 364, 140, 25), &VerdampenPagina::Button6Click },
-             KnopRij { "Button13", "Recept aanpassen", QRect(156, 364, 140, 25), &VerdampenPagina::Button13Click },
-             KnopRij {
-                 "Button14", "brouwconstanten aanpassen", QRect(304, 364, 170, 25), &VerdampenPagina::Button14Click },
+             KnopRij { "Button6", "Bereken gegevens", QRect(8, 364, 140, 25), &VerdampenPagina::Button6Click,
+                 tip::berekenAlcohol },
+             KnopRij { "Button13", "Recept aanpassen", QRect(156, 364, 140, 25), &VerdampenPagina::Button13Click,
+                 tip::toonRecept },
+             KnopRij { "Button14", "brouwconstanten aanpassen", QRect(304, 364, 170, 25),
+                 &VerdampenPagina::Button14Click, tip::toonBrouwconstanten },
          }) {
         auto* knop = new QPushButton(QString::fromUtf8(rij.tekst), this);
         knop->setObjectName(QString::fromUtf8(rij.naam));
-        knop->setGeometry(rij.plek);
+        zetPlek(knop, rij.plek);
+        knop->setToolTip(QString::fromUtf8(rij.tip));
         connect(knop, &QPushButton::clicked, this, rij.klik);
+        if (knop->objectName() == QLatin1String("Button6"))
+            zetHoofdknop(this, knop);
     }
+    onrealistisch_ = maakOnrealistischLabel(this, 8, 398, 579);
 }
 
 void VerdampenPagina::RadioGroup3Click()
@@ -157,6 +175,7 @@ void VerdampenPagina::RadioGroup3Click()
 void VerdampenPagina::Button6Click()
 {
     voerUit(dialogen(), [this] {
+        toonOnrealistisch(onrealistisch_, {});
         const int methode = radio("RadioGroup3")->itemIndex();
         if (methode < 0 || methode >= aantalVerdampmethoden)
             return;
@@ -178,7 +197,7 @@ void VerdampenPagina::Button6Click()
             meldingen = bepaalUitVerdampen(m, omgeving_.werk, glycerolfactor, metingen);
         }
         toon(dialogen(), meldingen);
-        biedAanpassingAan(omgeving_, glycerolfactor);
+        biedAanpassingAan(omgeving_, glycerolfactor, onrealistisch_);
     });
 }
 

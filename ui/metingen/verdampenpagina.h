@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 class VerdampenPagina : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
@@ -35,4 +37,5 @@ private:
     void maakBesturing();
 
     Omgeving& omgeving_;
+    QLabel* onrealistisch_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "brouwconstantenvenster.h"
 
 #include "handler.h"
+#include "tips.h"
+#include "vensterstandaard.h"
 
 #include <QGroupBox>
 
@@ -8,36 +10,54 @@
 
 namespace {
 
-// The nineteen edits in record order.
+// The nineteen edits in record order. Their default texts are those of
+// constantenStandaard.
 struct ConstanteRij {
     const char* naam;
     const char* label;
-    const char* standaard;
     double TBrouwconstanten::*veld;
-    const char* hint = nullptr;
+    // The tooltip: the quantity, its unit and a typical range.
+    const char* hint;
 };
 
 constexpr ConstanteRij constanteRijen[] = {
-    {"extrhbEdit", "extraheerbaar", "0.75", &TBrouwconstanten::extraheerbaar},
-    {"msrendEdit", "maisch en spoelrendement", "0.9", &TBrouwconstanten::msrend},
-    {"vgbEdit", "% vergiste moutsuiker", "0.65", &TBrouwconstanten::vgb},
-    {"dextrrendEdit", "dextrine afbraak rendement", "0.97", &TBrouwconstanten::dextrrend},
-    {"eiwitfactorwortEdit", "Eiwit factor wort", "0.05", &TBrouwconstanten::eiwitfactorwort},
-    {"eiwitfactorwortkokenEdit", "Eiwit factor wortkoken", "0.7", &TBrouwconstanten::eiwitfactorwortkoken},
-    {"vgrendEdit", "vergistingsrendement", "0.97", &TBrouwconstanten::vgrend},
-    {"eiwitfactor_gistingEdit", "Eiwit factor gisting", "0.9", &TBrouwconstanten::eiwitfactor_gisting},
-    {"glycerolfactorEdit", "glycerolfactor", "1", &TBrouwconstanten::glycerolfactor},
-    {"eiwitfactor_bottelEdit", "eiwitfactor_bottel", "1", &TBrouwconstanten::eiwitfactor_bottel},
-    {"bvrend1Edit", "Bierverlies rendement1", "0.98", &TBrouwconstanten::bvrend1},
-    {"alcoholomzetEdit", "alcoholomzet hoofdgisting", "0.484", &TBrouwconstanten::alcoholomzet},
-    {"co2omzetEdit", "co2 omzet factor", "0.4629", &TBrouwconstanten::co2omzet},
-    {"bvrend2Edit", "Bierverlies rendement2", "0.95", &TBrouwconstanten::bvrend2},
-    {"Krimp_verdampEdit", "Krimp en verdamping", "0.999", &TBrouwconstanten::krimp_verdamp},
-    {"alcoholomzet_bottelenEdit", "alcoholomzet bottelen", "0.484", &TBrouwconstanten::alcoholomzet_bottelen},
-    {"eiwitfactor_uitkokenEdit", "eiwitfactor bieruitkoken", "0.8", &TBrouwconstanten::eiwitfactor_uitkoken},
-    {"alcoholrestEdit", "rest alcohol na uitkoken g/g", "0.002", &TBrouwconstanten::alcoholrest,
+    {"extrhbEdit", "extraheerbaar", &TBrouwconstanten::extraheerbaar,
+     tip::extraheerbaar},
+    {"msrendEdit", "maisch en spoelrendement", &TBrouwconstanten::msrend,
+     tip::msrend},
+    {"vgbEdit", "% vergiste moutsuiker", &TBrouwconstanten::vgb,
+     tip::vgb},
+    {"dextrrendEdit", "dextrine afbraak rendement", &TBrouwconstanten::dextrrend,
+     tip::dextrrend},
+    {"eiwitfactorwortEdit", "Eiwit factor wort", &TBrouwconstanten::eiwitfactorwort,
+     tip::eiwitfactorwort},
+    {"eiwitfactorwortkokenEdit", "Eiwit factor wortkoken", &TBrouwconstanten::eiwitfactorwortkoken,
+     tip::eiwitfactorwortkoken},
+    {"vgrendEdit", "vergistingsrendement", &TBrouwconstanten::vgrend,
+     tip::vgrend},
+    {"eiwitfactor_gistingEdit", "Eiwit factor gisting", &TBrouwconstanten::eiwitfactor_gisting,
+     tip::eiwitfactor_gisting},
+    {"glycerolfactorEdit", "glycerolfactor", &TBrouwconstanten::glycerolfactor,
+     tip::glycerolfactor},
+    {"eiwitfactor_bottelEdit", "eiwitfactor_bottel", &TBrouwconstanten::eiwitfactor_bottel,
+     tip::eiwitfactor_bottel},
+    {"bvrend1Edit", "Bierverlies rendement1", &TBrouwconstanten::bvrend1,
+     tip::bvrend1},
+    {"alcoholomzetEdit", "alcoholomzet hoofdgisting", &TBrouwconstanten::alcoholomzet,
+     tip::alcoholomzet},
+    {"co2omzetEdit", "co2 omzet factor", &TBrouwconstanten::co2omzet,
+     tip::co2omzet},
+    {"bvrend2Edit", "Bierverlies rendement2", &TBrouwconstanten::bvrend2,
+     tip::bvrend2},
+    {"Krimp_verdampEdit", "Krimp en verdamping", &TBrouwconstanten::krimp_verdamp,
+     tip::krimp_verdamp},
+    {"alcoholomzet_bottelenEdit", "alcoholomzet bottelen", &TBrouwconstanten::alcoholomzet_bottelen,
+     tip::alcoholomzet_bottelen},
+    {"eiwitfactor_uitkokenEdit", "eiwitfactor bieruitkoken", &TBrouwconstanten::eiwitfactor_uitkoken,
+     tip::eiwitfactor_uitkoken},
+    {"alcoholrestEdit", "rest alcohol na uitkoken g/g", &TBrouwconstanten::alcoholrest,
      "gram achtergebleven alcohol na destileren per g bier "},
-    {"vervlogenEdit", "vervlogen alcohol tijdens destileren g/g", "0.004", &TBrouwconstanten::vervlogen,
+    {"vervlogenEdit", "vervlogen alcohol tijdens destileren g/g", &TBrouwconstanten::vervlogen,
      "gram vervlogen alcohol uit destilaat per g bier "},
 };
 static_assert(std::size(constanteRijen) == sizeof(TBrouwconstanten) / sizeof(double));
@@ -49,17 +69,15 @@ TBierparameterForm::TBierparameterForm(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("brouwconstanten"));
     setWindowTitle(QStringLiteral("brouwconstanten"));
-    setFixedSize(340, 554);
+    zetVasteGrootte(this, QSize(340, 554));
 
     auto* groep = new QGroupBox(QStringLiteral("Brouwconstanten"), this);
     groep->setObjectName(QStringLiteral("GroupBox1"));
-    groep->setGeometry(8, 8, 324, 502);
+    zetPlek(groep, QRect(8, 8, 324, 502));
     int y = 22;
     for (const auto& rij : constanteRijen) {
         maakLabel(groep, QString::fromUtf8(rij.label), 10, y + 4);
-        QLineEdit* veld = maakVeld(groep, {rij.naam, rij.standaard, Soort::Invoer, 238, y, 73});
-        if (rij.hint)
-            veld->setToolTip(QString::fromUtf8(rij.hint));
+        maakVeld(groep, {rij.naam, standaardTekst(rij.veld), Soort::Invoer, 238, y, 73, rij.hint});
         y += 25;
     }
 

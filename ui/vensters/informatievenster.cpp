@@ -1,5 +1,7 @@
 #include "informatievenster.h"
 
+#include "velden.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 
@@ -12,9 +14,9 @@ TForm2::TForm2(QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFixedSize(444, 547);
+    zetVasteGrootte(this, QSize(444, 547));
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(0, 0, 441, 545);
+    zetPlek(Memo1, QRect(0, 0, 441, 545));
     Memo1->setReadOnly(true);
     laadBronnen();
     QFile tekst(QStringLiteral(":/informatie.txt"));

@@ -1,6 +1,7 @@
 #include "invoervenster.h"
 
 #include "handler.h"
+#include "toetsenbord.h"
 
 #include <QHideEvent>
 #include <QPushButton>
@@ -25,8 +26,10 @@ void Invoervenster::maakButton1(int x, int y)
 {
     Button1 = new QPushButton(QStringLiteral("verwerk data"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(x, y, 110, 25);
+    zetPlek(Button1, QRect(x, y, 110, 25));
+    Button1->setToolTip(QStringLiteral("Neemt de ingevulde waarden over en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &Invoervenster::Button1Click);
+    zetHoofdknop(this, Button1);
 }
 
 void Invoervenster::Button1Click()
@@ -55,8 +58,9 @@ void Invoervenster::FormHide()
 void Invoervenster::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // A minimised window is hidden by the window system, not by the user's hiding.
-    if (event->spontaneous())
+    // A minimised window is hidden by the window system, not by the user's hiding;
+    // closing the program hides the window without a transfer.
+    if (event->spontaneous() || omgeving_.afsluiten)
         return;
     // Inside a handler a fault must not cross Qt's event dispatch: it is kept
     // and raised again by Button1Click once hide() has returned.

@@ -2,6 +2,7 @@
 
 #include "handler.h"
 #include "moutspec.h"
+#include "toetsenbord.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -32,21 +33,23 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Moutspec"));
-    setFixedSize(236, 136);
+    zetVasteGrootte(this, QSize(236, 136));
 
     int y = 12;
     for (const auto& rij : specRijen) {
         maakLabel(this, QString::fromUtf8(rij.label), 12, y + 4);
-        QLineEdit* veld = maakVeld(this, {rij.naam, rij.standaard, Soort::Invoer, 120, y, 73});
-        veld->setToolTip(QString::fromUtf8(rij.hint));
+        maakVeld(this, {rij.naam, rij.standaard, Soort::Invoer, 120, y, 73, rij.hint});
         maakLabel(this, QStringLiteral("%"), 200, y + 4);
         y += 28;
     }
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(120, 100, 73, 25);
+    zetPlek(Button1, QRect(120, 100, 73, 25));
+    Button1->setToolTip(QStringLiteral("Berekent extraheerbaar deel en eiwitfactor uit de analyse, zet ze op de pagina "
+                                       "brouwen en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    zetHoofdknop(this, Button1);
 }
 
 void TForm3::Button1Click()

@@ -13,6 +13,9 @@ public:
     // Writes moutgewicht, extrasuiker, bottelsuiker and bottelwater into the edits
     // and reads the edits back into the record.
     void VulRecept(const TRecept& r);
+    // Writes only bottelsuiker (g sucrose per 10 l) into its edit, as VulRecept
+    // does, and reads the edits back into the record.
+    void vulBottelsuiker(double bottelsuiker);
 
 signals:
     // The transfer to the main window's inputs ("recept/brouwconst -> inputs").

@@ -1,8 +1,14 @@
 #include "uitkomstenvenster.h"
 
+#include "bestanden.h"
+#include "handler.h"
 #include "uitkomsten.h"
+#include "uitkomstentekst.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <cassert>
@@ -18,6 +24,7 @@ struct UitkomstVeld {
     Plek plek;
     const char* naam;
     int labelX, veldX, y;
+    const char* tip = nullptr;
 };
 
 constexpr UitkomstVeld uitkomstVelden[] = {
@@ -32,9 +39,11 @@ constexpr UitkomstVeld uitkomstVelden[] = {
     { basis, "EindRiEdit", 192, 336, 90 },
     { basis, "eindZEEdit", 192, 336, 116 },
     { basis, "alcvolpEdit", 12, 84, 162 },
+    { basis, "alcvolpVoorBottelenEdit", 192, 336, 162,
+        "Alcohol van het overgehevelde bier voor het bottelen, zonder de alcohol uit de bottelsuiker, in % vol." },
     { basis, "alcgewpEdit", 12, 84, 188 },
-    { basis, "co2Edit", 192, 336, 162 },
-    { basis, "co2volumesEdit", 192, 336, 188 },
+    { basis, "co2Edit", 192, 336, 188 },
+    { basis, "co2volumesEdit", 192, 336, 214 },
 
     { wortGroep, "vgbsuikerEdit", 10, 220, 20 },
     { wortGroep, "ovgsuikerEdit", 10, 220, 46 },
@@ -70,11 +79,12 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
 {
     setObjectName(QStringLiteral("uitkomsten"));
     setWindowTitle(QStringLiteral("uitkomsten"));
-    setFixedSize(456, 330);
+    // The tabs, and beneath them a row for the two buttons.
+    zetVasteGrootte(this, QSize(456, 362));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(6, 6, 444, 318);
+    zetPlek(PageControl1, QRect(6, 6, 444, 318));
 
     QWidget* plekken[aantalPlekken] = {};
     auto tab = [this](const char* titel) {
@@ -90,19 +100,74 @@ Tuitkomstform::Tuitkomstform(Omgeving& omgeving, QWidget* ouder)
     auto groep = [&](const char* naam, const char* titel, int y) {
         auto* g = new QGroupBox(QString::fromUtf8(titel), plekken[aanvullend]);
         g->setObjectName(QString::fromUtf8(naam));
-        g->setGeometry(8, y, 308, 128);
+        zetPlek(g, QRect(8, y, 308, 128));
         return g;
     };
     plekken[wortGroep] = groep("GroupBox1", "wort samenstelling", 6);
     plekken[bierGroep] = groep("GroupBox2", "Bier samenstelling  [1]", 140);
     maakLabel(plekken[aanvullend], QStringLiteral("[1] na ontgassen"), 14, 272);
+    for (int p = 0; p < aantalPlekken; ++p) {
+        const auto* g = qobject_cast<QGroupBox*>(plekken[p]);
+        const QString tab = PageControl1->tabText(PageControl1->indexOf(g ? plekken[aanvullend] : plekken[p]));
+        plekTitels_ << (g ? tab + QStringLiteral(" – ") + g->title().simplified() : tab);
+    }
 
     for (const auto& v : uitkomstVelden) {
         const Resultaatveld* uitkomst = uitkomstveld(v.naam);
         assert(uitkomst && "a field without a figure");
         maakLabel(plekken[v.plek], QString::fromUtf8(uitkomst->label), v.labelX, v.y + 4);
-        maakVeld(plekken[v.plek], {v.naam, "", Soort::Uitvoer, v.veldX, v.y, 73});
+        QLineEdit* veld = maakVeld(plekken[v.plek], {v.naam, "", Soort::Uitvoer, v.veldX, v.y, 73});
+        if (v.tip)
+            veld->setToolTip(QString::fromUtf8(v.tip));
     }
+
+    auto knop = [this](const char* naam, const QString& tekst, int x, void (Tuitkomstform::*klik)(), const QString& tip) {
+        auto* k = new QPushButton(tekst, this);
+        k->setObjectName(QString::fromLatin1(naam));
+        k->setToolTip(tip);
+        zetPlek(k, QRect(x, 330, 90, 25));
+        connect(k, &QPushButton::clicked, this, klik);
+        return k;
+    };
+    KopierenKnop = knop("KopierenKnop", QStringLiteral("Kopiëren"), 450 - 2 * 90 - 6, &Tuitkomstform::KopierenClick,
+        QStringLiteral("Zet de uitkomsten van alle tabbladen op het klembord, te plakken in een rekenblad"));
+    ExporterenKnop = knop("ExporterenKnop", QStringLiteral("Exporteren…"), 450 - 90, &Tuitkomstform::ExporterenClick,
+        QStringLiteral("Bewaart de uitkomsten van alle tabbladen als CSV-bestand"));
+}
+
+std::vector<Bladsectie> Tuitkomstform::uitkomstSecties() const
+{
+    std::vector<Bladsectie> secties;
+    int plek = -1;
+    for (const auto& v : uitkomstVelden) {
+        if (v.plek != plek) {
+            plek = v.plek;
+            secties.push_back({plekTitels_[plek].toStdString(), {}});
+        }
+        secties.back().regels.push_back(bladregel(uitkomstveld(v.naam)->label, veld(v.naam)->text().toStdString()));
+    }
+    return secties;
+}
+
+void Tuitkomstform::KopierenClick()
+{
+    voerUit(omgeving_.dialogen,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(alsTabtekst(uitkomstSecties()))); });
+}
+
+void Tuitkomstform::ExporterenClick()
+{
+    voerUit(omgeving_.dialogen, [this] {
+        const Csvstijl stijl = omgeving_.dialogen.vraagJa(
+                                   QStringLiteral("Puntkomma's en een decimale komma gebruiken, zoals een Nederlandse "
+                                                  "spreadsheet verwacht?\r(Nee: komma's en een decimale punt.)"))
+            ? Csvstijl::Nederlands
+            : Csvstijl::Internationaal;
+        const auto naam = omgeving_.dialogen.bewaarBestand(QStringLiteral("uitkomsten.csv"),
+                                                           QStringLiteral("CSV-bestand|*.csv"));
+        if (naam)
+            schrijfAtomisch(*naam, QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)), standaardSchrijfwoorden);
+    });
 }
 
 void Tuitkomstform::ToonUitkomsten(const TBrouwresultaat& r)

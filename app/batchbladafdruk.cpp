@@ -1,0 +1,225 @@
+#include "batchbladafdruk.h"
+
+#include "bestanden.h"
+#include "getaltekst.h"
+#include "brouwconstantenvenster.h"
+#include "handler.h"
+#include "hoofdvenster.h"
+#include "receptvenster.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QtMath>
+#include <QPainter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The layout works in pixels of 1/96 inch, the resolution a text document lays
+// out at without a device; the page is A4 at that resolution, and the printer
+// and the PDF scale it to the paper.
+constexpr double layoutDpi = 96;
+constexpr double margeMm = 14;
+constexpr double lettergrootte = 8.5; // pt: readable at arm's length, and the sheet fits one page
+
+// A caption beside or above its field is at most this far from it (base pixels).
+constexpr int maxAfstandBoven = 24;
+constexpr int maxVerschuivingBoven = 12;
+
+QString tekstVan(const QLabel* label) { return label->text().simplified(); }
+
+// The caption of an input field as the form shows it: the label on its row to
+// its left, the label just above it (a column heading), or both ("wort – BeginSG").
+QString onderschriftVan(const QLineEdit* veld)
+{
+    const QRect v = veld->geometry();
+    const QLabel* links = nullptr;
+    const QLabel* boven = nullptr;
+    for (const QLabel* l : veld->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        if (l->isHidden() || tekstVan(l).isEmpty())
+            continue;
+        const bool opRij = std::abs(g.center().y() - v.center().y()) <= v.height() / 2 + 2;
+        if (opRij && g.right() <= v.left() + 2 && (!links || g.right() > links->geometry().right()))
+            links = l;
+        const int afstand = v.top() - g.bottom();
+        if (afstand >= -2 && afstand <= maxAfstandBoven && std::abs(g.left() - v.left()) <= maxVerschuivingBoven
+            && (!boven || g.bottom() > boven->geometry().bottom()))
+            boven = l;
+    }
+    QStringList delen;
+    if (links)
+        delen << tekstVan(links);
+    if (boven)
+        delen << tekstVan(boven);
+    return delen.isEmpty() ? veld->objectName() : delen.join(QStringLiteral(" – "));
+}
+
+// Reading order: top to bottom, then left to right.
+bool eerder(const QWidget* a, const QWidget* b)
+{
+    const QPoint pa = a->mapTo(a->window(), QPoint());
+    const QPoint pb = b->mapTo(b->window(), QPoint());
+    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+}
+
+Bladregel regelVan(const QString& onderschrift, const QString& waarde)
+{
+    return bladregel(onderschrift.toStdString(), waarde.trimmed().toStdString());
+}
+
+// The chosen item of every radio group and the input fields of bron, a
+// section for bron itself and one for each group box in it that holds input
+// fields; empty sections are left out.
+void voegInvoerToe(std::vector<Bladsectie>& secties, QWidget* bron, const QString& titel)
+{
+    QList<QWidget*> houders { bron };
+    for (QGroupBox* g : bron->findChildren<QGroupBox*>())
+        if (!qobject_cast<RadioGroep*>(g))
+            houders << g;
+    std::sort(houders.begin() + 1, houders.end(), eerder);
+
+    for (QWidget* houder : houders) {
+        Bladsectie s;
+        const auto* groep = qobject_cast<QGroupBox*>(houder);
+        // A window whose fields all sit in one group named after it ("recept") needs the name once.
+        const QString groepstitel = groep ? groep->title().simplified() : QString();
+        s.titel = (!groep || groepstitel.compare(titel, Qt::CaseInsensitive) == 0
+                       ? titel
+                       : titel + QStringLiteral(" – ") + groepstitel)
+                      .toStdString();
+        if (houder == bron) {
+            auto radios = bron->findChildren<RadioGroep*>();
+            std::sort(radios.begin(), radios.end(), eerder);
+            for (const RadioGroep* r : radios)
+                for (const QRadioButton* k : r->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    if (k->isChecked())
+                        s.regels.push_back(regelVan(r->title(), k->text()));
+        }
+        auto velden = houder->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        std::sort(velden.begin(), velden.end(), eerder);
+        // A text that is no number is no reading: some pages start a field with a
+        // word ("suiker") where a calculation will put its figure.
+        for (const QLineEdit* v : velden)
+            if (!v->isHidden() && soortVan(v) == Soort::Invoer && leesGetalTekst(v->text().toStdString()))
+                s.regels.push_back(regelVan(onderschriftVan(v), v->text()));
+        if (!s.regels.empty())
+            secties.push_back(std::move(s));
+    }
+}
+
+// The measurement pages, by objectName; their titles are their tabs' texts.
+constexpr const char* meetpaginas[] = { "TabSheetEindSG", "TabSheetVerdampen", "TabSheetDestileren", "TabSheetEiwit" };
+
+QString tabtekstVan(TForm1& hoofd, QWidget* pagina)
+{
+    for (QTabWidget* tabs : { hoofd.PageControl1, hoofd.PageControl2 })
+        if (const int i = tabs->indexOf(pagina); i >= 0)
+            return tabs->tabText(i);
+    return pagina->objectName();
+}
+
+} // namespace
+
+std::vector<Bladsectie> batchbladSecties(TForm1& hoofd, const Batchkop& kop)
+{
+    Omgeving& omgeving = hoofd.omgeving();
+    std::vector<Bladsectie> secties { batchsectie(kop) };
+    if (Bladsectie s = uitkomstsectie(omgeving.werk.resultaat); !s.regels.empty())
+        secties.push_back(std::move(s));
+    if (omgeving.vensters.recept)
+        voegInvoerToe(secties, omgeving.vensters.recept, QStringLiteral("Recept"));
+    if (omgeving.vensters.brouwconstanten)
+        voegInvoerToe(secties, omgeving.vensters.brouwconstanten, QStringLiteral("Brouwconstanten"));
+    for (const char* naam : meetpaginas)
+        if (auto* pagina = hoofd.findChild<QWidget*>(QString::fromLatin1(naam)))
+            voegInvoerToe(secties, pagina, tabtekstVan(hoofd, pagina));
+    return secties;
+}
+
+std::unique_ptr<QTextDocument> maakBatchblad(TForm1& hoofd, const Batchkop& kop)
+{
+    auto blad = std::make_unique<QTextDocument>();
+    QFont lettertype(QStringLiteral("DejaVu Sans"));
+    lettertype.setPointSizeF(lettergrootte);
+    blad->setDefaultFont(lettertype);
+    blad->setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Inch) * layoutDpi);
+    blad->setDocumentMargin(margeMm / 25.4 * layoutDpi);
+    blad->setHtml(QString::fromStdString(batchbladHtml(kop, batchbladSecties(hoofd, kop))));
+    return blad;
+}
+
+QByteArray alsPdf(QTextDocument& blad)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF());
+        pdf.setTitle(QStringLiteral("Batchblad"));
+        pdf.setCreator(QStringLiteral("Brouwlab"));
+        blad.print(&pdf);
+    }
+    return buffer.data();
+}
+
+QImage alsBeeld(QTextDocument& blad)
+{
+    const QSize maat(qCeil(blad.pageSize().width()), qCeil(blad.pageSize().height() * blad.pageCount()));
+    QImage beeld(maat, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter schilder(&beeld);
+    blad.drawContents(&schilder);
+    return beeld;
+}
+
+void drukBatchbladAf(TForm1& hoofd, const Batchkop& kop)
+{
+    const auto blad = maakBatchblad(hoofd, kop);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Batchblad"));
+    if (!hoofd.omgeving().dialogen.kiesPrinter(printer))
+        return;
+    blad->print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("Het batchblad kon niet worden afgedrukt");
+}
+
+void exporteerBatchbladPdf(TForm1& hoofd, const Batchkop& kop)
+{
+    const auto blad = maakBatchblad(hoofd, kop);
+    const QString begin = (kop.naam.empty() ? QStringLiteral("batchblad") : QString::fromStdString(kop.naam))
+        + QStringLiteral(".pdf");
+    const auto naam = hoofd.omgeving().dialogen.bewaarBestand(begin, QStringLiteral("PDF-bestand|*.pdf"));
+    if (!naam)
+        return;
+    schrijfAtomisch(*naam, alsPdf(*blad), standaardSchrijfwoorden);
+}
+
+void voegBatchbladActiesToe(QMenu* menu, TForm1& hoofd, std::function<Batchkop()> kop)
+{
+    auto voegToe = [&](const char* naam, const QString& tekst, void (*doe)(TForm1&, const Batchkop&)) {
+        QAction* actie = menu->addAction(tekst);
+        actie->setObjectName(QString::fromLatin1(naam));
+        QObject::connect(actie, &QAction::triggered, menu, [&hoofd, kop, doe] {
+            voerUit(hoofd.omgeving().dialogen, [&] { doe(hoofd, kop()); });
+        });
+        return actie;
+    };
+    voegToe("actieBatchbladAfdrukken", QStringLiteral("Batchblad afdrukken…"), drukBatchbladAf)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    voegToe("actieExporterenPdf", QStringLiteral("Exporteren als PDF…"), exporteerBatchbladPdf);
+}

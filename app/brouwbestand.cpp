@@ -1,0 +1,390 @@
+#include "brouwbestand.h"
+
+#include "bestanden.h"
+#include "brouwconstantenvenster.h"
+#include "brouwselvenster.h"
+#include "dialogen.h"
+#include "handler.h"
+#include "omgeving.h"
+#include "receptvenster.h"
+#include "velden.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+const QString filter = QStringLiteral("Brouwsels|*.brouw");
+const QString extensie = QStringLiteral(".brouw");
+
+// The words of a failed save, in the program's language.
+constexpr Schrijfwoorden schrijfwoorden { "Kan bestand niet aanmaken", "Schrijffout in bestand" };
+
+// A brew file that is not one, or holds a value the program cannot take.
+class OngeldigBrouwsel : public std::exception {
+public:
+    OngeldigBrouwsel(const QString& naam, const BrouwselFout& fout)
+        : tekst_(QStringLiteral("Ongeldig brouwsel \"%1\". %2").arg(naam, QString::fromUtf8(fout.what())).toStdString())
+    {
+    }
+    const char* what() const noexcept override { return tekst_.c_str(); }
+
+private:
+    std::string tekst_;
+};
+
+template <class T>
+void voegToe(QByteArray& bytes, const T& record)
+{
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Runs the exit handler of a focused field first, as a click on a button does:
+// the focus leaves it.
+void verlaatVeld()
+{
+    if (QWidget* veld = QApplication::focusWidget())
+        veld->clearFocus();
+}
+
+// The focus leaves without the field's exit handler: what it holds stays as typed.
+void laatVeldLos()
+{
+    const ZonderVerlaten zonder;
+    verlaatVeld();
+}
+
+} // namespace
+
+Brouwbestand::Brouwbestand(QWidget* hoofdvenster, Omgeving& omgeving, const QWidget* calibratiepagina)
+    : QObject(hoofdvenster)
+    , hoofdvenster_(hoofdvenster)
+    , omgeving_(omgeving)
+    , calibratiepagina_(calibratiepagina)
+    , vensters_(brouwselvensters(hoofdvenster, omgeving))
+    , begin_(verzamelToestand(vensters_, omgeving))
+    , basistitel_(hoofdvenster->windowTitle())
+{
+    setObjectName(QStringLiteral("brouwbestand"));
+    volg();
+    zetSchoon();
+    // Sees the main window's close, and every click and key: records and the
+    // calibration change in handlers, and after each click or key they are
+    // compared with the saved ones.
+    qApp->installEventFilter(this);
+}
+
+QByteArray Brouwbestand::recordstand() const
+{
+    QByteArray bytes;
+    const Werkgegevens& werk = omgeving_.werk;
+    voegToe(bytes, werk.recept);
+    voegToe(bytes, werk.constanten);
+    if (omgeving_.vensters.recept)
+        voegToe(bytes, omgeving_.vensters.recept->recept);
+    if (omgeving_.vensters.brouwconstanten)
+        voegToe(bytes, omgeving_.vensters.brouwconstanten->constanten);
+    voegToe(bytes, werk.Calibratielijnen);
+    voegToe(bytes, werk.MetingLaag);
+    voegToe(bytes, werk.MetingHoog);
+    return bytes;
+}
+
+void Brouwbestand::volg()
+{
+    for (QWidget* venster : vensters_) {
+        if (!venster)
+            continue;
+        for (QLineEdit* veld : venster->findChildren<QLineEdit*>())
+            connect(veld, &QLineEdit::textChanged, this, [this, veld] {
+                if (!veld->isReadOnly())
+                    bijWijziging();
+            });
+        for (QButtonGroup* groep : venster->findChildren<QButtonGroup*>())
+            connect(groep, &QButtonGroup::idToggled, this, [this](int, bool aan) {
+                if (aan)
+                    bijWijziging();
+            });
+        for (QCheckBox* vak : venster->findChildren<QCheckBox*>())
+            connect(vak, &QCheckBox::toggled, this, &Brouwbestand::bijWijziging);
+    }
+}
+
+void Brouwbestand::bijWijziging()
+{
+    if (!laden_)
+        zetGewijzigd(true);
+}
+
+void Brouwbestand::controleerRecords()
+{
+    controleGepland_ = false;
+    if (!laden_ && !gewijzigd_ && recordstand() != opgeslagenRecords_)
+        zetGewijzigd(true);
+}
+
+bool Brouwbestand::isGewijzigd() const { return gewijzigd_ || recordstand() != opgeslagenRecords_; }
+
+void Brouwbestand::zetGewijzigd(bool gewijzigd)
+{
+    gewijzigd_ = gewijzigd;
+    hoofdvenster_->setWindowTitle(titel());
+}
+
+void Brouwbestand::zetSchoon()
+{
+    opgeslagenRecords_ = recordstand();
+    zetGewijzigd(false);
+}
+
+QString Brouwbestand::titel() const
+{
+    if (bestandsnaam_.isEmpty())
+        return basistitel_;
+    return QFileInfo(bestandsnaam_).fileName() + (isGewijzigd() ? QStringLiteral("*") : QString())
+        + QStringLiteral(" – ") + basistitel_;
+}
+
+Brouwseltoestand Brouwbestand::toestand() const { return verzamelToestand(vensters_, omgeving_); }
+
+bool Brouwbestand::eventFilter(QObject* object, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::FocusOut:
+        if (!controleGepland_) {
+            controleGepland_ = true;
+            QTimer::singleShot(0, this, &Brouwbestand::controleerRecords);
+        }
+        break;
+    case QEvent::Close:
+        if (object == hoofdvenster_) {
+            if (!magVerdergaan()) {
+                event->ignore();
+                return true;
+            }
+            sluitAf();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, event);
+}
+
+// The program ends with its main window: every other window closes with it,
+// without its hide or close handlers.
+void Brouwbestand::sluitAf()
+{
+    omgeving_.afsluiten = true;
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        if (venster != hoofdvenster_ && venster->isVisible())
+            venster->hide();
+}
+
+bool Brouwbestand::magVerdergaan()
+{
+    if (!isGewijzigd())
+        return true;
+    const QString tekst = bestandsnaam_.isEmpty()
+        ? QStringLiteral("Het brouwsel heeft wijzigingen die niet zijn opgeslagen. Wilt u ze opslaan?")
+        : QStringLiteral("\"%1\" heeft wijzigingen die niet zijn opgeslagen. Wilt u ze opslaan?")
+              .arg(QFileInfo(bestandsnaam_).fileName());
+    switch (omgeving_.dialogen.vraagOpslaan(tekst)) {
+    case Opslaanantwoord::Opslaan:
+        return opslaan();
+    case Opslaanantwoord::Negeren:
+        return true;
+    case Opslaanantwoord::Annuleren:
+        break;
+    }
+    return false;
+}
+
+void Brouwbestand::begin()
+{
+    const auto deelneemt = [this](const QWidget* w) {
+        return !calibratiepagina_ || !calibratiepagina_->isAncestorOf(w);
+    };
+    const Brouwsel& b = begin_.brouwsel;
+    zetVenster(vensters_[0], b.hoofdvenster, begin_.resultaatteksten[0], deelneemt);
+    zetVenster(vensters_[1], b.receptvenster, begin_.resultaatteksten[1], deelneemt);
+    zetVenster(vensters_[2], b.brouwconstantenvenster, begin_.resultaatteksten[2], deelneemt);
+    zetRecords(omgeving_, b, false);
+    omgeving_.werk.resultaat = begin_.resultaat;
+    omgeving_.brouwsel = b.gegevens;
+}
+
+void Brouwbestand::nieuw()
+{
+    laatVeldLos();
+    voerUit(omgeving_.dialogen, [this] {
+        if (!magVerdergaan())
+            return;
+        laden_ = true;
+        begin();
+        laden_ = false;
+        bestandsnaam_.clear();
+        zetSchoon();
+    });
+}
+
+void Brouwbestand::openen()
+{
+    laatVeldLos();
+    voerUit(omgeving_.dialogen, [this] {
+        if (!magVerdergaan())
+            return;
+        const auto naam = omgeving_.dialogen.openBestand(laatsteMap_, filter);
+        if (!naam)
+            return;
+        laatsteMap_ = QFileInfo(*naam).absolutePath();
+        laad(*naam);
+    });
+}
+
+bool Brouwbestand::open(const QString& naam)
+{
+    bool gelukt = false;
+    voerUit(omgeving_.dialogen, [&] {
+        laad(naam);
+        gelukt = true;
+    });
+    return gelukt;
+}
+
+// The file is read and checked whole before anything changes.
+void Brouwbestand::laad(const QString& naam)
+{
+    GelezenBrouwsel gelezen;
+    QStringList onbekend;
+    try {
+        gelezen = leesBrouwsel(leesHeel(naam, brouwselMaximum));
+        const Brouwsel& b = gelezen.brouwsel;
+        onbekend = gelezen.onbekend;
+        onbekend += controleerVenster(vensters_[0], b.hoofdvenster, QStringLiteral("vensters.hoofdvenster"));
+        onbekend += controleerVenster(vensters_[1], b.receptvenster, QStringLiteral("vensters.receptvenster"));
+        onbekend += controleerVenster(vensters_[2], b.brouwconstantenvenster,
+            QStringLiteral("vensters.brouwconstantenvenster"));
+    } catch (const BrouwselFout& fout) {
+        throw OngeldigBrouwsel(naam, fout);
+    }
+
+    const Brouwsel& b = gelezen.brouwsel;
+    const auto alles = [](const QWidget*) { return true; };
+    laden_ = true;
+    begin();
+    zetVenster(vensters_[0], b.hoofdvenster, {}, alles);
+    zetVenster(vensters_[1], b.receptvenster, {}, alles);
+    zetVenster(vensters_[2], b.brouwconstantenvenster, {}, alles);
+    zetRecords(omgeving_, b, true);
+    omgeving_.brouwsel = b.gegevens;
+    laden_ = false;
+    bestandsnaam_ = naam;
+    zetSchoon();
+    if (!onbekend.isEmpty())
+        omgeving_.dialogen.waarschuwing(
+            QStringLiteral("\"%1\" bevat gegevens die dit programma niet kent; ze zijn overgeslagen:\r%2")
+                .arg(naam, onbekend.join(QStringLiteral(", "))));
+}
+
+void Brouwbestand::bewaar(const QString& naam)
+{
+    schrijfAtomisch(naam, brouwselTekst(toestand().brouwsel), schrijfwoorden);
+    bestandsnaam_ = naam;
+    laatsteMap_ = QFileInfo(naam).absolutePath();
+    zetSchoon();
+}
+
+bool Brouwbestand::opslaan()
+{
+    if (bestandsnaam_.isEmpty())
+        return opslaanAls();
+    verlaatVeld();
+    bool gelukt = false;
+    voerUit(omgeving_.dialogen, [&] {
+        bewaar(bestandsnaam_);
+        gelukt = true;
+    });
+    return gelukt;
+}
+
+bool Brouwbestand::opslaanAls()
+{
+    verlaatVeld();
+    bool gelukt = false;
+    voerUit(omgeving_.dialogen, [&] {
+        QString voorstel = bestandsnaam_;
+        if (voorstel.isEmpty()) {
+            const QString naam = omgeving_.brouwsel.naam.trimmed();
+            voorstel = (naam.isEmpty() ? QStringLiteral("brouwsel") : naam) + extensie;
+            if (!laatsteMap_.isEmpty())
+                voorstel = laatsteMap_ + QLatin1Char('/') + voorstel;
+        }
+        auto naam = omgeving_.dialogen.bewaarBestand(voorstel, filter);
+        if (!naam)
+            return;
+        if (QFileInfo(*naam).suffix().isEmpty())
+            *naam += extensie;
+        bewaar(*naam);
+        gelukt = true;
+    });
+    return gelukt;
+}
+
+void Brouwbestand::toonBrouwselgegevens()
+{
+    verlaatVeld();
+    auto* venster = new Brouwselvenster(omgeving_.brouwsel, hoofdvenster_);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    connect(venster, &QDialog::accepted, this, [this, venster] {
+        const Brouwselgegevens g = venster->gegevens();
+        if (g == omgeving_.brouwsel)
+            return;
+        omgeving_.brouwsel = g;
+        zetGewijzigd(true);
+    });
+    venster->open();
+}
+
+void voegBestandsactiesToe(QMenu* bestand, Brouwbestand& b)
+{
+    struct Actie {
+        const char* naam;
+        const char* tekst;
+        QKeySequence toetsen;
+        void (*doe)(Brouwbestand&);
+    };
+    const Actie acties[] = {
+        { "actieNieuw", "&Nieuw", QKeySequence(QStringLiteral("Ctrl+N")), [](Brouwbestand& x) { x.nieuw(); } },
+        { "actieOpenen", "&Openen…", QKeySequence(QStringLiteral("Ctrl+O")), [](Brouwbestand& x) { x.openen(); } },
+        { "actieOpslaan", "Op&slaan", QKeySequence(QStringLiteral("Ctrl+S")), [](Brouwbestand& x) { x.opslaan(); } },
+        { "actieOpslaanAls", "Opslaan &als…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+            [](Brouwbestand& x) { x.opslaanAls(); } },
+        { "actieBrouwselgegevens", "&Brouwselgegevens…", QKeySequence(),
+            [](Brouwbestand& x) { x.toonBrouwselgegevens(); } },
+    };
+    QAction* voor = bestand->actions().isEmpty() ? nullptr : bestand->actions().constFirst();
+    for (const Actie& a : acties) {
+        auto* actie = new QAction(QString::fromUtf8(a.tekst), bestand);
+        actie->setObjectName(QString::fromUtf8(a.naam));
+        actie->setShortcut(a.toetsen);
+        QObject::connect(actie, &QAction::triggered, &b, [&b, doe = a.doe] { doe(b); });
+        bestand->insertAction(voor, actie);
+        // The batch sheet's printing and export go after these, before Afsluiten.
+        if (std::strcmp(a.naam, "actieOpslaanAls") == 0)
+            bestand->insertSeparator(voor);
+    }
+    bestand->insertSeparator(voor);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Brew files for the main window: Nieuw, Openen…, Opslaan, Opslaan als… and
+// Brouwselgegevens… in the menu Bestand; the window title with the file's name;
+// the batch's modified state; the one save question before changes are lost;
+// and the end of the program when the main window closes.
+
+#include "brouwseltoestand.h"
+
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class QWidget;
+struct Omgeving;
+
+class Brouwbestand : public QObject {
+    Q_OBJECT
+public:
+    // Takes the start-up state: call it once every window exists, before anything runs.
+    // calibratiepagina keeps its fields on Nieuw.
+    Brouwbestand(QWidget* hoofdvenster, Omgeving& omgeving, const QWidget* calibratiepagina);
+
+    const QString& bestandsnaam() const { return bestandsnaam_; }
+    // Any change of an editable field, radio group, check box, record, the
+    // calibration or the batch data since the last Nieuw, opening or saving.
+    bool isGewijzigd() const;
+    // The title of the main window: the start caption, with the file's name before it.
+    QString titel() const;
+    // What the windows show now, with the records and the calibration.
+    Brouwseltoestand toestand() const;
+
+    // Opens the file without asking about unsaved changes (the command line);
+    // false when it could not be opened, which the error box has said.
+    bool open(const QString& naam);
+
+    // The menu's actions, also for the tests.
+    void nieuw();
+    void openen();
+    bool opslaan();
+    bool opslaanAls();
+    void toonBrouwselgegevens();
+
+    // True when there is nothing to save or the user saved or discarded it;
+    // false when the user cancelled or saving failed.
+    bool magVerdergaan();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QByteArray recordstand() const;
+    void volg();
+    void zetGewijzigd(bool gewijzigd);
+    void bijWijziging();
+    void controleerRecords();
+    void begin(); // back to the start-up state, calibration excepted
+    void laad(const QString& naam);
+    void bewaar(const QString& naam);
+    void sluitAf();
+    void zetSchoon();
+
+    QWidget* hoofdvenster_;
+    Omgeving& omgeving_;
+    const QWidget* calibratiepagina_;
+    Brouwselvensters vensters_;
+    Brouwseltoestand begin_;
+    QString basistitel_;
+    QString bestandsnaam_;
+    QString laatsteMap_;
+    bool gewijzigd_ = false;
+    bool laden_ = false;
+    bool controleGepland_ = false;
+    QByteArray opgeslagenRecords_;
+};
+
+// Nieuw, Openen…, Opslaan, Opslaan als… and Brouwselgegevens… at the top of the
+// menu bestand (before what is already there, such as Afsluiten).
+void voegBestandsactiesToe(QMenu* bestand, Brouwbestand& brouwbestand);

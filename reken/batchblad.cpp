@@ -1,0 +1,183 @@
+#include "batchblad.h"
+
+#include "getaltekst.h"
+#include "uitkomsten.h"
+
+#include <cassert>
+
+namespace {
+
+bool isBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Runs of blanks become one space; none at either end.
+std::string zonderDubbeleSpaties(std::string_view tekst)
+{
+    std::string uit;
+    for (const char c : tekst) {
+        if (isBlanco(c)) {
+            if (!uit.empty() && uit.back() != ' ')
+                uit += ' ';
+        } else {
+            uit += c;
+        }
+    }
+    if (!uit.empty() && uit.back() == ' ')
+        uit.pop_back();
+    return uit;
+}
+
+// The figures the sheet shows, by the results window's field, with the sheet's
+// own caption and unit: the window's captions are for a reader of the window.
+struct Kengetal {
+    const char* veld;
+    const char* label;
+    const char* eenheid;
+};
+
+constexpr Kengetal kengetallen[] = {
+    { "beginSGEdit", "begin-SG (OG)", "" },
+    { "beginPlatoEdit", "begin-Plato", "°P" },
+    { "EindSGEdit", "eind-SG (FG, na bottelen)", "" },
+    { "EindPlatoEdit", "eind-Plato", "°P" },
+    { "alcvolpEdit", "alcohol", "% vol" },
+    { "alcgewpEdit", "alcohol", "% gew" },
+    { "co2Edit", "CO2", "% gew" },
+    { "co2volumesEdit", "CO2", "volumes" },
+    { "VsEdit", "schijnbare vergistingsgraad", "%" },
+    { "VwEdit", "werkelijke vergistingsgraad", "%" },
+    { "vgbsuikerEdit", "vergistbare suiker wort", "g/100 ml" },
+    { "ovgsuikerEdit", "onvergistbare suiker wort", "g/100 ml" },
+    { "eiwitwortEdit", "eiwit wort", "g/100 ml" },
+    { "restsuikerbierEdit", "restsuiker bier", "g/100 ml" },
+    { "eiwitnbEdit", "eiwit bier", "g/100 ml" },
+};
+
+std::string alsHtml(std::string_view tekst)
+{
+    std::string uit;
+    for (const char c : tekst) {
+        switch (c) {
+        case '&': uit += "&amp;"; break;
+        case '<': uit += "&lt;"; break;
+        case '>': uit += "&gt;"; break;
+        case '"': uit += "&quot;"; break;
+        case '\r': break;
+        case '\n': uit += "<br>"; break;
+        default: uit += c;
+        }
+    }
+    return uit;
+}
+
+void voegSectieToe(std::string& html, const Bladsectie& s)
+{
+    html += "<table class=\"sectie\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">";
+    html += "<tr><th colspan=\"3\" class=\"kop\">" + alsHtml(s.titel) + "</th></tr>";
+    // Fixed column shares: a long value or unit wraps in its own column
+    // instead of squeezing the labels.
+    // A text without a unit that is no number (a chosen method) takes the unit's
+    // column too, left aligned.
+    for (const Bladregel& r : s.regels) {
+        html += "<tr><td width=\"58%\">" + alsHtml(r.label) + "</td>";
+        if (r.eenheid.empty() && !r.waarde.empty() && !leesGetalTekst(r.waarde))
+            html += "<td colspan=\"2\" class=\"waarde\">" + alsHtml(r.waarde) + "</td></tr>";
+        else
+            html += "<td width=\"22%\" class=\"waarde\" align=\"right\">" + alsHtml(r.waarde)
+                + "</td><td width=\"20%\" class=\"eenheid\">" + alsHtml(r.eenheid) + "</td></tr>";
+    }
+    html += "</table><p class=\"tussen\"></p>";
+}
+
+// A parenthesised part of a caption names a unit when it has a unit's marks
+// ("g/10l", "%", "°P") or only short words ("grC", "g of ml"); "(na bottelen)"
+// and "(beginSG-EindSG)" say what, not in what.
+bool isEenheid(std::string_view tekst)
+{
+    if (tekst.find_first_of("/%") != std::string_view::npos || tekst.find("°") != std::string_view::npos)
+        return true;
+    std::size_t woord = 0;
+    for (const char c : tekst) {
+        woord = isBlanco(c) ? 0 : woord + 1;
+        if (woord > 3)
+            return false;
+    }
+    return zonderDubbeleSpaties(tekst) != "";
+}
+
+} // namespace
+
+Bladregel bladregel(std::string_view onderschrift, std::string waarde)
+{
+    const auto open = onderschrift.rfind('(');
+    const auto dicht = open == std::string_view::npos ? open : onderschrift.find(')', open);
+    if (dicht == std::string_view::npos || !isEenheid(onderschrift.substr(open + 1, dicht - open - 1)))
+        return { zonderDubbeleSpaties(onderschrift), std::move(waarde), {} };
+    std::string label(onderschrift.substr(0, open));
+    label += ' ';
+    label += onderschrift.substr(dicht + 1);
+    return { zonderDubbeleSpaties(label), std::move(waarde),
+             zonderDubbeleSpaties(onderschrift.substr(open + 1, dicht - open - 1)) };
+}
+
+bool heeftUitkomst(const TBrouwresultaat& r) { return r.wort.SG > 0; }
+
+Bladsectie batchsectie(const Batchkop& kop)
+{
+    return { "Batch",
+             { { "naam", kop.naam, "" },
+               { "brouwdatum", kop.datum, "" },
+               { "volume bij bottelen", kop.volumeLiter > 0 ? getalNaarTekst(kop.volumeLiter, 1, 1) : "", "l" } } };
+}
+
+Bladsectie uitkomstsectie(const TBrouwresultaat& r)
+{
+    Bladsectie s { "Uitkomsten", {} };
+    if (!heeftUitkomst(r))
+        return s;
+    for (const Kengetal& k : kengetallen) {
+        const Resultaatveld* u = uitkomstveld(k.veld);
+        assert(u && "a key figure the results window does not have");
+        s.regels.push_back({ k.label, getalNaarTekst(u->waarde(r), u->breedte, u->decimalen), k.eenheid });
+    }
+    return s;
+}
+
+std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties)
+{
+    // Two columns of about the same number of lines, the sections kept in order.
+    std::size_t totaal = 0;
+    for (const Bladsectie& s : secties)
+        totaal += s.regels.size() + 2; // the heading and the space after it count too
+    std::size_t links = 0;
+    std::size_t splitsing = 0;
+    while (splitsing < secties.size() && 2 * links < totaal) {
+        links += secties[splitsing].regels.size() + 2;
+        ++splitsing;
+    }
+
+    std::string html = "<html><head><meta charset=\"utf-8\"><style>"
+                       "h1 { font-size: 15pt; margin-bottom: 2pt; }"
+                       "table.sectie { border-color: #808080; border-style: solid; border-collapse: collapse; }"
+                       "th.kop { background-color: #e4e4e4; text-align: left; font-weight: bold; }"
+                       "td.waarde { font-weight: bold; }"
+                       "td.eenheid { color: #404040; }"
+                       "p.tussen { margin: 0; font-size: 4pt; }"
+                       "</style></head><body>";
+    html += "<h1>Batchblad";
+    if (!kop.naam.empty())
+        html += " – " + alsHtml(kop.naam);
+    html += "</h1>";
+    html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"50%\" valign=\"top\">";
+    for (std::size_t i = 0; i < secties.size(); ++i) {
+        if (i == splitsing)
+            html += "</td><td width=\"2%\"></td><td width=\"48%\" valign=\"top\">";
+        voegSectieToe(html, secties[i]);
+    }
+    html += "</td></tr></table>";
+    html += "<table class=\"sectie\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">"
+            "<tr><th class=\"kop\">Notities</th></tr><tr><td>"
+        // Room to write by hand when there are no notes.
+        + (kop.notities.empty() ? std::string("<br><br><br>") : alsHtml(kop.notities)) + "</td></tr></table>";
+    html += "</body></html>";
+    return html;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The batch sheet: one page a brewer pins to the fermenter, as sections of
+// label/value/unit lines. Built here without Qt; the program only collects the
+// texts of its fields and renders the HTML this gives.
+
+#include "brouwproces.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What belongs to the batch itself rather than to a page. Empty by default: the
+// sheet then leaves room to write them by hand.
+struct Batchkop {
+    std::string naam;
+    std::string datum;      // the brew date as the user wrote it
+    double volumeLiter = 0; // l of beer at bottling; 0 when not known
+    std::string notities;   // free text, line breaks kept
+};
+
+// One line of the sheet or of a copied table: what, the text as shown, the unit.
+struct Bladregel {
+    std::string label;
+    std::string waarde;
+    std::string eenheid;
+
+    bool operator==(const Bladregel&) const = default;
+};
+
+struct Bladsectie {
+    std::string titel;
+    std::vector<Bladregel> regels;
+
+    bool operator==(const Bladsectie&) const = default;
+};
+
+// A line from a caption as a window shows it beside its field: the last
+// parenthesised part is the unit ("mout gewicht (g/10l )  [1]" gives "mout
+// gewicht [1]" and "g/10l"), the rest the label with its blanks tidied. The
+// part counts as a unit when it holds "/", "%" or "°" or only words of at most
+// three characters ("grC", "g of ml"); otherwise, or without parentheses, the
+// whole caption is the label. The value is kept exactly.
+Bladregel bladregel(std::string_view onderschrift, std::string waarde);
+
+// The process has run: a result holds a wort. Before the first "Bereken" the
+// result is all zero and the sheet shows no figures.
+bool heeftUitkomst(const TBrouwresultaat& r);
+
+// The batch itself: name, date and volume (empty when unknown); the notes are
+// shown beneath the table, not as a line.
+Bladsectie batchsectie(const Batchkop& kop);
+
+// The key figures of the working process (gravities, alcohol, CO2, attenuation,
+// sugar and protein per 100 ml), each written as the results window writes it:
+// the same row of its table, the same width and decimals. Empty before the
+// first run. A figure that faults ends the sheet with RekenFout, as it would
+// end the results window's fill.
+Bladsectie uitkomstsectie(const TBrouwresultaat& r);
+
+// The sheet as an HTML document for a rich-text layout: a title, the batch's
+// sections in two columns of tables, the notes; every text escaped.
+std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties);

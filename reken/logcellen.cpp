@@ -1,0 +1,119 @@
+#include "logcellen.h"
+
+#include "aflezingen.h"
+#include "csvimport.h"
+#include "getaltekst.h"
+#include "vergelijkformules.h"
+
+namespace {
+
+// From this value up an SG cell holds SG × 1000 (1050), below it the ratio (1.050).
+constexpr double sgPromilleVanaf = 500;
+
+bool binnen(double x, double laag, double hoog) { return x >= laag && x <= hoog; }
+
+} // namespace
+
+std::string zetLogcel(Logregel& regel, Logkolom kolom, std::string_view tekst)
+{
+    if (kolom == Logkolom::Notitie) {
+        regel.notitie = std::string(tekst);
+        return {};
+    }
+    const bool leeg = tekst.find_first_not_of(" \t") == std::string_view::npos;
+    if (kolom == Logkolom::Tijd) {
+        if (leeg)
+            return "een regel heeft een tijdstip nodig";
+        const std::optional<Tijdstip> t = leesTijdstip(tekst);
+        if (!t)
+            return "geen tijdstip: schrijf 2026-03-01 14:15 of 01-03-2026 14:15";
+        if (t->metZone)
+            return "tijdstip met tijdzone: schrijf de kloktijd zonder zone";
+        regel.tijd = t->seconden;
+        return {};
+    }
+    std::optional<double>& cel = kolom == Logkolom::SG ? regel.SG
+                               : kolom == Logkolom::Temperatuur ? regel.temperatuur
+                                                                : regel.Brix;
+    if (leeg) {
+        cel.reset();
+        return {};
+    }
+    std::optional<double> getal = leesGetalTekst(tekst);
+    if (!getal)
+        return "geen getal (decimale punt, bijvoorbeeld 1050 of 19.5)";
+    switch (kolom) {
+    case Logkolom::SG:
+        if (*getal >= sgPromilleVanaf)
+            *getal = deel(*getal, 1000);
+        if (!binnen(*getal, laagsteAflezing, hoogsteAflezing))
+            return "SG buiten 950–1200";
+        break;
+    case Logkolom::Temperatuur:
+        if (!binnen(*getal, laagsteTemperatuur, hoogsteTemperatuur))
+            return "temperatuur buiten 0–80 °C";
+        break;
+    default:
+        if (!binnen(*getal, laagsteBrix, hoogsteBrix))
+            return "Brix buiten 0–40";
+        break;
+    }
+    cel = *getal;
+    return {};
+}
+
+std::string logcelTekst(const Logregel& regel, Logkolom kolom)
+{
+    switch (kolom) {
+    case Logkolom::Tijd: {
+        std::string t = tijdNaarTekst(regel.tijd);
+        // Readings are taken to the minute; the seconds show only when the row has them.
+        if (t.size() > 3 && t.compare(t.size() - 3, 3, ":00") == 0)
+            t.resize(t.size() - 3);
+        return t;
+    }
+    case Logkolom::SG:
+        return regel.SG ? getalNaarTekst(*regel.SG * 1000, 1, 1) : std::string();
+    case Logkolom::Temperatuur:
+        return regel.temperatuur ? getalNaarTekst(*regel.temperatuur, 1, 1) : std::string();
+    case Logkolom::Brix:
+        return regel.Brix ? getalNaarTekst(*regel.Brix, 1, 2) : std::string();
+    case Logkolom::Notitie:
+        return regel.notitie;
+    }
+    return {};
+}
+
+Logregel gecalibreerdeRegel(const Logregel& regel, const TCalibratielijnen& lijnen)
+{
+    Logregel r = regel;
+    if (r.SG && !r.digitaal)
+        r.SG = bepaalWaarde(lijnen, schaalSG, *r.SG * 1000);
+    if (r.Brix)
+        r.Brix = bepaalWaarde(lijnen, schaalBrix, *r.Brix);
+    return r;
+}
+
+Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel)
+{
+    Logevaluatie e;
+    Logregel r;
+    try {
+        r = gecalibreerdeRegel(regel, lijnen);
+    } catch (const RekenFout& f) {
+        e.uitkomst.status = Rijstatus::Onrealistisch;
+        e.uitkomst.reden = std::string("kalibratie mislukt: ") + foutOmschrijving(f.soort());
+        return e;
+    }
+    e.uitkomst = evalueerRij(basis, r);
+    if (e.uitkomst.soort == Rijsoort::Refractometer && basis.beginBrix && e.uitkomst.status == Rijstatus::Berekend) {
+        try {
+            // The calibration is in both readings already: no wort correction factor on top.
+            e.novotnySG = eindig(eindSGNovotnyLineair(*basis.beginBrix + basis.brixOffset,
+                                                      *r.Brix + basis.brixOffset, geenWcf));
+        } catch (const RekenFout&) {
+            e.novotnySG.reset();
+        }
+    }
+    return e;
+}

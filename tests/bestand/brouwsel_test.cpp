@@ -1,0 +1,186 @@
+#include "brouwsel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+template <class T>
+bool bitGelijk(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
+// Doubles whose shortest text is easy to get wrong: negative zero, the smallest
+// subnormal, a sum that is not 0.3, a third, the largest double, a value just
+// under a power of ten.
+constexpr double lastig[] = { -0.0, 4.9406564584124654e-324, 0.1 + 0.2, 1.0 / 3.0,
+    std::numeric_limits<double>::max(), 0.09999999999999999, -1e-300, 1e21, 123456789.125 };
+
+// A batch with every record member a different awkward double and texts that
+// need escaping: quotes, backslashes, newlines, tabs, control characters, UTF-8,
+// and one of 10,000 characters.
+Brouwsel volBrouwsel()
+{
+    Brouwsel b;
+    b.gegevens = { QStringLiteral("Tripel \"Sint-Jan\" nr. 2"), QDate(2026, 3, 1), 19.5,
+        QStringLiteral("regel 1\nregel 2\r\n\ttab \\ backslash \x01 ë € 🍺") };
+    int i = 0;
+    const auto vul = [&](auto& record) {
+        auto* d = reinterpret_cast<double*>(&record);
+        for (std::size_t k = 0; k < sizeof record / sizeof(double); ++k)
+            d[k] = lastig[i++ % std::size(lastig)] * (k % 2 ? -1 : 1);
+    };
+    vul(b.werkRecept);
+    vul(b.werkConstanten);
+    vul(b.receptVenster);
+    vul(b.constantenVenster);
+    for (auto& lijn : b.calibratielijnen)
+        vul(lijn);
+    vul(b.metingLaag);
+    vul(b.metingHoog);
+    b.hoofdvenster.velden = { { "EindSG1Edit", "1010" }, { "leeg", "" }, { "aanhalingstekens", "\"x\" 'y'" },
+        { "regels", "a\nb\r\nc" }, { "lang", QString(10000, QLatin1Char('7')) }, { "geen getal", "abc" } };
+    b.hoofdvenster.resultaatvelden = { "Edit1", "Edit2" };
+    b.hoofdvenster.keuzes = { { "RadioGroup2", 3 }, { "Referentie", 0 } };
+    b.hoofdvenster.vinkjes = { { "V_G_CheckBox", true }, { "kokendwater", false } };
+    b.hoofdvenster.koppelingen = { "EindSG1Edit", "Eindplato1Edit" };
+    b.receptvenster.velden = { { "moutgewichtEdit", "4500" } };
+    b.brouwconstantenvenster.keuzes = { { "x", 1 } };
+    return b;
+}
+
+void verwachtGelijk(const Brouwsel& a, const Brouwsel& b)
+{
+    EXPECT_EQ(a.gegevens, b.gegevens);
+    EXPECT_EQ(a.hoofdvenster, b.hoofdvenster);
+    EXPECT_EQ(a.receptvenster, b.receptvenster);
+    EXPECT_EQ(a.brouwconstantenvenster, b.brouwconstantenvenster);
+    EXPECT_TRUE(bitGelijk(a.werkRecept, b.werkRecept));
+    EXPECT_TRUE(bitGelijk(a.werkConstanten, b.werkConstanten));
+    EXPECT_TRUE(bitGelijk(a.receptVenster, b.receptVenster));
+    EXPECT_TRUE(bitGelijk(a.constantenVenster, b.constantenVenster));
+    EXPECT_TRUE(bitGelijk(a.calibratielijnen, b.calibratielijnen));
+    EXPECT_TRUE(bitGelijk(a.metingLaag, b.metingLaag));
+    EXPECT_TRUE(bitGelijk(a.metingHoog, b.metingHoog));
+}
+
+TEST(Brouwsel, heenEnTerugGeeftAllesBitVoorBitTerug)
+{
+    const Brouwsel b = volBrouwsel();
+    const QByteArray tekst = brouwselTekst(b);
+    const GelezenBrouwsel gelezen = leesBrouwsel(tekst);
+    verwachtGelijk(gelezen.brouwsel, b);
+    EXPECT_TRUE(gelezen.onbekend.isEmpty()) << gelezen.onbekend.join(", ").toStdString();
+    // Written again, the text is the same: nothing drifts on a second round.
+    EXPECT_EQ(brouwselTekst(gelezen.brouwsel), tekst);
+}
+
+TEST(Brouwsel, getallenKortsteTekst)
+{
+    Brouwsel b;
+    b.werkRecept.moutgewicht = 0.1;
+    b.werkRecept.totaalvolume = -0.0;
+    b.werkRecept.druk = 4500;
+    const QByteArray tekst = brouwselTekst(b);
+    EXPECT_TRUE(tekst.contains("\"moutgewicht\": 0.1,")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("\"totaalvolume\": -0,"));
+    EXPECT_TRUE(tekst.contains("\"druk\": 4500\n"));
+}
+
+TEST(Brouwsel, voorbeeldbestandIsLeesbaar)
+{
+    QFile f(QStringLiteral(VOORBEELD_BROUWSEL));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const GelezenBrouwsel g = leesBrouwsel(f.readAll());
+    EXPECT_TRUE(g.onbekend.isEmpty()) << g.onbekend.join(", ").toStdString();
+    EXPECT_EQ(g.brouwsel.gegevens.naam, QStringLiteral("Blond van de Sint-Jansstraat"));
+    EXPECT_EQ(g.brouwsel.gegevens.datum, QDate(2026, 3, 14));
+    EXPECT_EQ(g.brouwsel.gegevens.volume, 19.5);
+}
+
+TEST(Brouwsel, onbekendeSleutelsWordenOvergeslagenEnGenoemd)
+{
+    QByteArray tekst = brouwselTekst(Brouwsel {});
+    tekst.replace("\"versie\": 1,", "\"versie\": 1, \"kleur\": \"amber\",");
+    tekst.replace("\"druk\": 0", "\"druk\": 0, \"hop\": 30");
+    tekst.replace("\"koppelingen\": []\n    },\n    \"receptvenster\"",
+        "\"koppelingen\": [], \"extra\": {}\n    },\n    \"receptvenster\"");
+    const GelezenBrouwsel g = leesBrouwsel(tekst);
+    EXPECT_EQ(g.onbekend,
+        (QStringList { "kleur", "vensters.hoofdvenster.extra", "records.werkrecept.hop", "records.receptvenster.hop" }));
+}
+
+struct Fout {
+    const char* naam;
+    QByteArray (*maak)(); // the file's text
+    const char* sleutel; // the key the fault names, empty for the file as a whole
+    const char* reden; // the start of the reason
+};
+
+QByteArray goed() { return brouwselTekst(Brouwsel {}); }
+QByteArray vervang(const char* van, const char* naar)
+{
+    QByteArray t = goed();
+    EXPECT_TRUE(t.contains(van)) << van;
+    return t.replace(van, naar);
+}
+
+const Fout fouten[] = {
+    { "leeg", [] { return QByteArray(); }, "", "geen geldige JSON: het bestand is leeg" },
+    { "alleen witruimte", [] { return QByteArray(" \n\t"); }, "", "geen geldige JSON: het bestand is leeg" },
+    { "afgebroken", [] { return goed().left(goed().size() / 2); }, "", "geen geldige JSON: " },
+    { "afgebroken in een tekst", [] { return goed().left(20); }, "", "geen geldige JSON: tekst zonder" },
+    { "JSON-lijst", [] { return QByteArray("[1, 2, 3]"); }, "", "geen brouwsel: het bestand is geen JSON-object" },
+    { "binair", [] { return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); }, "", "geen geldige JSON: onverwacht teken" },
+    { "tekst na het object", [] { return goed() + "{}"; }, "", "geen geldige JSON: tekst na het einde" },
+    { "geen UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"caf\xe9\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    { "ander formaat", [] { return vervang("brouwlab-brouwsel", "iets-anders"); }, "formaat", "geen brouwsel" },
+    { "zonder formaat", [] { return QByteArray("{\"versie\": 1}"); }, "formaat", "ontbreekt" },
+    { "versie 99", [] { return vervang("\"versie\": 1", "\"versie\": 99"); }, "versie", "versie 99 kan dit programma niet lezen" },
+    { "versie als tekst", [] { return vervang("\"versie\": 1", "\"versie\": \"1\""); }, "versie", "een getal verwacht, een tekst gevonden" },
+    { "getal als tekst", [] { return vervang("\"moutgewicht\": 0", "\"moutgewicht\": \"4500\""); },
+        "records.werkrecept.moutgewicht", "een getal verwacht, een tekst gevonden" },
+    { "1e999", [] { return vervang("\"msrend\": 0", "\"msrend\": 1e999"); }, "records.werkconstanten.msrend",
+        "getal 1e999 buiten het bereik" },
+    { "-1e999", [] { return vervang("\"offset\": 0", "\"offset\": -1e999"); }, "calibratie.lijnen.SG.offset",
+        "getal -1e999 buiten het bereik" },
+    { "NaN", [] { return vervang("\"druk\": 0", "\"druk\": NaN"); }, "", "geen geldige JSON: onverwacht teken" },
+    { "ontbrekend recordlid", [] { return vervang("\"druk\": 0", "\"drukk\": 0"); }, "records.werkrecept.druk", "ontbreekt" },
+    { "record als lijst", [] { return vervang("\"hoog\": {", "\"hoog\": [], \"x\": {"); }, "calibratie.hoog",
+        "een object verwacht, een lijst gevonden" },
+    { "veldtekst als getal", [] { return vervang("\"velden\": {}", "\"velden\": {\"Edit1\": 5}"); },
+        "vensters.hoofdvenster.velden.Edit1", "een tekst verwacht, een getal gevonden" },
+    { "keuze niet geheel", [] { return vervang("\"keuzes\": {}", "\"keuzes\": {\"RadioGroup2\": 1.5}"); },
+        "vensters.hoofdvenster.keuzes.RadioGroup2", "geheel getal verwacht" },
+    { "vinkje als getal", [] { return vervang("\"vinkjes\": {}", "\"vinkjes\": {\"V_G_CheckBox\": 1}"); },
+        "vensters.hoofdvenster.vinkjes.V_G_CheckBox", "true of false verwacht" },
+    { "koppeling geen tekst", [] { return vervang("\"koppelingen\": []", "\"koppelingen\": [null]"); },
+        "vensters.hoofdvenster.koppelingen[0]", "een tekst verwacht, null gevonden" },
+    { "datum onleesbaar", [] { return vervang("\"datum\": \"\"", "\"datum\": \"14-3-2026\""); }, "brouwsel.datum",
+        "geen datum" },
+    { "negatief volume", [] { return vervang("\"volume\": 0", "\"volume\": -2"); }, "brouwsel.volume", "een volume kan niet negatief" },
+    { "dubbele sleutel", [] { return vervang("\"druk\": 0", "\"druk\": 0, \"druk\": 1"); }, "druk", "de sleutel staat er twee keer in" },
+    { "te diep genest", [] { return vervang("\"velden\": {}", ("\"velden\": {\"x\": " + QByteArray(40, '[') + QByteArray(40, ']') + "}").constData()); },
+        "", "geen geldige JSON: te diep genest" },
+};
+
+TEST(Brouwsel, elkeFoutNoemtSleutelEnReden)
+{
+    for (const Fout& f : fouten) {
+        SCOPED_TRACE(f.naam);
+        try {
+            leesBrouwsel(f.maak());
+            ADD_FAILURE() << "read without a fault";
+        } catch (const BrouwselFout& fout) {
+            EXPECT_EQ(fout.sleutel.toStdString(), f.sleutel);
+            EXPECT_TRUE(fout.reden.startsWith(QString::fromUtf8(f.reden))) << fout.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "batchblad.h"
+
+#include "getaltekst.h"
+#include "rekenfout.h"
+#include "standaardinvoer.h"
+#include "uitkomsten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Onderschrift {
+    const char* onderschrift;
+    const char* label;
+    const char* eenheid;
+};
+
+// Captions as the windows show them.
+const Onderschrift onderschriften[] = {
+    { "mout gewicht (g/10l )  [1]", "mout gewicht [1]", "g/10l" },
+    { "temperatuur einde gisting tbv CO2 oplossen (grC)", "temperatuur einde gisting tbv CO2 oplossen", "grC" },
+    { "Druk aan einde gisting voor bottelen (kg/cm2 overdruk)", "Druk aan einde gisting voor bottelen",
+      "kg/cm2 overdruk" },
+    { "Volume of gewicht van het destillaat (g of ml)", "Volume of gewicht van het destillaat", "g of ml" },
+    { "Brix correctie factor", "Brix correctie factor", "" },
+    // Words that say what, not in what: the caption stays whole.
+    { "EindSG (na bottelen) ", "EindSG (na bottelen)", "" },
+    { "Schb verg. graad simpel (beginSG-EindSG)", "Schb verg. graad simpel (beginSG-EindSG)", "" },
+    // The last parenthesised part is the unit.
+    { "alcohol (bij 20 °C) (% vol)", "alcohol (bij 20 °C)", "% vol" },
+    { "open (g/l", "open (g/l", "" },
+    { "leeg ()", "leeg ()", "" },
+    { "", "", "" },
+};
+
+TEST(Batchblad, OnderschriftWordtLabelEnEenheid)
+{
+    for (const Onderschrift& o : onderschriften) {
+        const Bladregel r = bladregel(o.onderschrift, " 1.5 ");
+        EXPECT_EQ(r.label, o.label) << o.onderschrift;
+        EXPECT_EQ(r.eenheid, o.eenheid) << o.onderschrift;
+        EXPECT_EQ(r.waarde, " 1.5 ") << o.onderschrift;
+    }
+}
+
+TEST(Batchblad, KengetallenZoalsHetUitkomstenvensterZeSchrijft)
+{
+    const TBrouwresultaat r = BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
+    const Bladsectie s = uitkomstsectie(r);
+    ASSERT_FALSE(s.regels.empty());
+    // Each figure is the text of its row of the results window's table.
+    auto tekstVan = [&](const char* veld) {
+        const Resultaatveld* u = uitkomstveld(veld);
+        return getalNaarTekst(u->waarde(r), u->breedte, u->decimalen);
+    };
+    auto regel = [&](const std::string& label, const std::string& eenheid) {
+        for (const Bladregel& b : s.regels)
+            if (b.label == label && b.eenheid == eenheid)
+                return b.waarde;
+        ADD_FAILURE() << "no line " << label << " in " << eenheid;
+        return std::string();
+    };
+    EXPECT_EQ(regel("begin-SG (OG)", ""), tekstVan("beginSGEdit"));
+    EXPECT_EQ(regel("eind-SG (FG, na bottelen)", ""), tekstVan("EindSGEdit"));
+    // About 4.27 % vol for the default recipe, as the results window shows.
+    EXPECT_EQ(regel("alcohol", "% vol"), "4.27");
+    EXPECT_EQ(regel("alcohol", "% gew"), tekstVan("alcgewpEdit"));
+    EXPECT_EQ(regel("CO2", "volumes"), tekstVan("co2volumesEdit"));
+    EXPECT_EQ(regel("schijnbare vergistingsgraad", "%"), tekstVan("VsEdit"));
+    EXPECT_EQ(regel("werkelijke vergistingsgraad", "%"), tekstVan("VwEdit"));
+    EXPECT_EQ(regel("vergistbare suiker wort", "g/100 ml"), tekstVan("vgbsuikerEdit"));
+    EXPECT_EQ(regel("eiwit bier", "g/100 ml"), tekstVan("eiwitnbEdit"));
+}
+
+TEST(Batchblad, GeenKengetallenVoorDeEersteBerekening)
+{
+    const TBrouwresultaat leeg;
+    EXPECT_FALSE(heeftUitkomst(leeg));
+    EXPECT_TRUE(uitkomstsectie(leeg).regels.empty());
+}
+
+TEST(Batchblad, EenFoutInEenKengetalEindigtHetBlad)
+{
+    // A result whose final volume is zero: sugar per 100 ml divides by zero.
+    TBrouwresultaat r = BerekenBrouwproces(standaardRecept(), standaardConstanten(), 1);
+    r.volume_eind_gisting = 0;
+    EXPECT_THROW(uitkomstsectie(r), RekenFout);
+}
+
+TEST(Batchblad, BatchkopLeegOfIngevuld)
+{
+    const Bladsectie leeg = batchsectie({});
+    ASSERT_EQ(leeg.regels.size(), 3u);
+    for (const Bladregel& r : leeg.regels)
+        EXPECT_EQ(r.waarde, "") << r.label;
+    const Bladsectie vol = batchsectie({ "Tripel", "2026-12-15", 19.25, "" });
+    EXPECT_EQ(vol.regels[0].waarde, "Tripel");
+    EXPECT_EQ(vol.regels[1].waarde, "2026-12-15");
+    // One decimal, halves away from zero.
+    EXPECT_EQ(vol.regels[2].waarde, "19.3");
+    EXPECT_EQ(vol.regels[2].eenheid, "l");
+}
+
+TEST(Batchblad, HtmlOntsnaptElkeTekst)
+{
+    const Batchkop kop { "<Blond> & \"co\"", "", 0, "regel 1\nregel <2>" };
+    const std::string html = batchbladHtml(kop, { { "A&B", { { "x<y", "1 > 0", "\"%\"" } } } });
+    for (const char* ruw : { "<Blond>", "A&B", "x<y", "1 > 0", "\"%\"", "<2>" })
+        EXPECT_EQ(html.find(ruw), std::string::npos) << ruw;
+    for (const char* veilig : { "&lt;Blond&gt; &amp; &quot;co&quot;", "A&amp;B", "x&lt;y", "1 &gt; 0",
+                                "regel 1<br>regel &lt;2&gt;" })
+        EXPECT_NE(html.find(veilig), std::string::npos) << veilig;
+}
+
+TEST(Batchblad, TweeKolommenInVolgorde)
+{
+    const Bladsectie klein { "Klein", { { "a", "1", "" } } };
+    const Bladsectie groot { "Groot", std::vector<Bladregel>(10, { "b", "2", "" }) };
+    // The second column starts at the section where the first has half the lines.
+    const std::string html = batchbladHtml({}, { groot, klein, klein });
+    const auto kolom = html.find("width=\"48%\"");
+    ASSERT_NE(kolom, std::string::npos);
+    EXPECT_LT(html.find(">Groot<"), kolom);
+    EXPECT_GT(html.find(">Klein<"), kolom);
+    // One section: one column.
+    EXPECT_EQ(batchbladHtml({}, { klein }).find("width=\"48%\""), std::string::npos);
+}
+
+} // namespace

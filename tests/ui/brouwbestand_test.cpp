@@ -1,0 +1,733 @@
+// Brew files through the windows: the menu Bestand, saving, Nieuw and opening
+// with every field, record, radio item, check box, link mark and the calibration;
+// bad files; the title; the one save question; the end of the program.
+
+#include "applicatie.h"
+#include "brouwbestand.h"
+#include "eindsgpagina.h"
+#include "hoofdvenster.h"
+#include "informatievenster.h"
+#include "receptvenster.h"
+#include "brouwconstantenvenster.h"
+#include "testdialogen.h"
+#include "testhulp.h"
+#include "uitkomstenvenster.h"
+#include "velden.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <limits>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QString basistitel = QStringLiteral("Brouwlab V3.0 – Jan 2018");
+
+struct Programma {
+    TestDialogen d;
+    Applicatie a { d };
+    Brouwbestand& b = *a.Form1->brouwbestand();
+
+    QAction* actie(const char* naam) const { return a.Form1->findChild<QAction*>(QString::fromUtf8(naam)); }
+    void doe(const char* naam) const
+    {
+        QAction* x = actie(naam);
+        QVERIFY2(x, naam);
+        x->trigger();
+    }
+    Werkgegevens& werk() const { return a.Form1->omgeving().werk; }
+    QWidget* hoofd() const { return a.Form1.get(); }
+    QLineEdit* veld(const char* naam) const { return veldIn(hoofd(), QString::fromUtf8(naam)); }
+    // Saves under naam through "Opslaan als…".
+    void bewaarAls(const QString& naam)
+    {
+        d.bestandsnamen.push_back(naam);
+        doe("actieOpslaanAls");
+    }
+    void open(const QString& naam)
+    {
+        d.bestandsnamen.push_back(naam);
+        doe("actieOpenen");
+    }
+};
+
+QByteArray lees(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schrijf(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(inhoud), inhoud.size());
+}
+
+// The file's text with the first value of the key replaced.
+QByteArray vervangWaarde(const QByteArray& tekst, const char* sleutel, const char* waarde)
+{
+    QString t = QString::fromUtf8(tekst);
+    const QRegularExpression getal(QStringLiteral("\"%1\": [^,\n]*").arg(QLatin1String(sleutel)));
+    const auto treffer = getal.match(t);
+    if (!treffer.hasMatch())
+        return tekst;
+    t.replace(treffer.capturedStart(), treffer.capturedLength(),
+        QStringLiteral("\"%1\": %2").arg(QLatin1String(sleutel), QLatin1String(waarde)));
+    return t.toUtf8();
+}
+
+// Whether any window is still shown: with none, the program ends.
+bool ietsZichtbaar()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+template <class T>
+QString recordVerschil(const char* naam, const T& a, const T& b)
+{
+    return bitGelijk(a, b) ? QString() : QStringLiteral("record %1; ").arg(QLatin1String(naam));
+}
+
+QString inhoudVerschil(const char* naam, const Vensterinhoud& a, const Vensterinhoud& b)
+{
+    QString v;
+    for (auto it = a.velden.cbegin(); it != a.velden.cend(); ++it)
+        if (b.velden.value(it.key()) != it.value())
+            v += QStringLiteral("%1 %2: \"%3\" / \"%4\"; ").arg(QLatin1String(naam), it.key(), it.value().left(40),
+                b.velden.value(it.key()).left(40));
+    if (a.velden.keys() != b.velden.keys())
+        v += QStringLiteral("%1 editable fields differ; ").arg(QLatin1String(naam));
+    if (a.resultaatvelden != b.resultaatvelden)
+        v += QStringLiteral("%1 result fields differ; ").arg(QLatin1String(naam));
+    if (a.keuzes != b.keuzes)
+        v += QStringLiteral("%1 radio items differ; ").arg(QLatin1String(naam));
+    if (a.vinkjes != b.vinkjes)
+        v += QStringLiteral("%1 check boxes differ; ").arg(QLatin1String(naam));
+    if (a.koppelingen != b.koppelingen)
+        v += QStringLiteral("%1 link marks %2 / %3; ")
+                 .arg(QLatin1String(naam), a.koppelingen.join(','), b.koppelingen.join(','));
+    return v;
+}
+
+// What differs between two states, empty when nothing does; the calibration
+// (its page and records) only when metCalibratie.
+QString verschil(const Brouwseltoestand& x, const Brouwseltoestand& y, bool metResultaten = true)
+{
+    const Brouwsel& a = x.brouwsel;
+    const Brouwsel& b = y.brouwsel;
+    QString v;
+    if (!(a.gegevens == b.gegevens))
+        v += QStringLiteral("batch data; ");
+    v += inhoudVerschil("hoofdvenster", a.hoofdvenster, b.hoofdvenster);
+    v += inhoudVerschil("receptvenster", a.receptvenster, b.receptvenster);
+    v += inhoudVerschil("brouwconstantenvenster", a.brouwconstantenvenster, b.brouwconstantenvenster);
+    v += recordVerschil("werkRecept", a.werkRecept, b.werkRecept);
+    v += recordVerschil("werkConstanten", a.werkConstanten, b.werkConstanten);
+    v += recordVerschil("receptVenster", a.receptVenster, b.receptVenster);
+    v += recordVerschil("constantenVenster", a.constantenVenster, b.constantenVenster);
+    v += recordVerschil("calibratielijnen", a.calibratielijnen, b.calibratielijnen);
+    v += recordVerschil("metingLaag", a.metingLaag, b.metingLaag);
+    v += recordVerschil("metingHoog", a.metingHoog, b.metingHoog);
+    if (metResultaten) {
+        if (x.resultaatteksten != y.resultaatteksten)
+            v += QStringLiteral("result texts; ");
+        v += recordVerschil("resultaat", x.resultaat, y.resultaat);
+    }
+    return v;
+}
+
+// Doubles whose text is easy to get wrong.
+constexpr double lastig[] = { -0.0, 4.9406564584124654e-324, 0.1 + 0.2, 1.0 / 3.0, 1e300, -123.456 };
+
+template <class T>
+void vulRecord(T& record, int& i)
+{
+    auto* d = reinterpret_cast<double*>(&record);
+    for (std::size_t k = 0; k < sizeof record / sizeof(double); ++k)
+        d[k] = lastig[i++ % std::size(lastig)] + static_cast<double>(k);
+}
+
+// Changes everything a batch holds: every editable field gets a text of its own
+// (quotes, line breaks, 10,000 characters, text that is no number), every radio
+// group another item, every check box the other state, fields change kind, some
+// carry link marks; records, calibration and the batch data get awkward values.
+void veranderAlles(Programma& p)
+{
+    const Brouwselvensters vensters = brouwselvensters(p.hoofd(), p.a.Form1->omgeving());
+    int n = 0;
+    for (QWidget* venster : vensters) {
+        const Vensterinhoud v = verzamelVenster(venster);
+        for (const QString& naam : v.velden.keys()) {
+            QLineEdit* veld = veldIn(venster, naam);
+            const QString tekst = n % 7 == 0 ? QStringLiteral("\"%1\"\nregel 2\r\n\t'x'").arg(n)
+                : n % 7 == 3                 ? QString(10000, QLatin1Char('0' + n % 10))
+                                             : QStringLiteral("%1.%2").arg(n).arg(naam);
+            veld->setText(tekst);
+            if (n % 5 == 0)
+                markeerKoppeling(veld);
+            ++n;
+        }
+        for (auto it = v.keuzes.cbegin(); it != v.keuzes.cend(); ++it) {
+            auto* groep = venster->findChild<RadioGroep*>(it.key());
+            groep->setItemIndex((it.value() + 1) % groep->aantal());
+        }
+        for (auto it = v.vinkjes.cbegin(); it != v.vinkjes.cend(); ++it)
+            venster->findChild<QCheckBox*>(it.key())->setChecked(!it.value());
+        // One field of each kind changes kind, as a radio item's handler would do it.
+        if (!v.velden.isEmpty())
+            zetSoort(veldIn(venster, v.velden.lastKey()), Soort::Uitvoer);
+        if (!v.resultaatvelden.isEmpty())
+            zetSoort(veldIn(venster, v.resultaatvelden.constFirst()), Soort::Invoer);
+    }
+    int i = 0;
+    Werkgegevens& werk = p.werk();
+    vulRecord(werk.recept, i);
+    vulRecord(werk.constanten, i);
+    vulRecord(p.a.receptForm->recept, i);
+    vulRecord(p.a.brouwconstanten->constanten, i);
+    for (auto& lijn : werk.Calibratielijnen)
+        vulRecord(lijn, i);
+    vulRecord(werk.MetingLaag, i);
+    vulRecord(werk.MetingHoog, i);
+    p.a.Form1->omgeving().brouwsel = { QStringLiteral("Saison \"Zomer\""), QDate(2026, 6, 21), 23.25,
+        QStringLiteral("gist: saison\nhop: Saaz") };
+}
+
+} // namespace
+
+class BrouwbestandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zetApplicatie(*qApp); }
+
+    void menuBestand()
+    {
+        Programma p;
+        auto* menu = p.hoofd()->findChild<QMenu*>(QStringLiteral("menuBestand"));
+        QVERIFY(menu);
+        const struct {
+            const char* naam;
+            const char* tekst;
+            const char* toetsen;
+        } acties[] = {
+            { "actieNieuw", "&Nieuw", "Ctrl+N" },
+            { "actieOpenen", "&Openen…", "Ctrl+O" },
+            { "actieOpslaan", "Op&slaan", "Ctrl+S" },
+            { "actieOpslaanAls", "Opslaan &als…", "Ctrl+Shift+S" },
+            { "actieBrouwselgegevens", "&Brouwselgegevens…", "" },
+        };
+        for (const auto& a : acties) {
+            QAction* x = p.actie(a.naam);
+            QVERIFY2(x && menu->actions().contains(x), a.naam);
+            QCOMPARE(x->text(), QString::fromUtf8(a.tekst));
+            QCOMPARE(x->shortcut(), QKeySequence(QString::fromLatin1(a.toetsen)));
+        }
+        QCOMPARE(p.hoofd()->windowTitle(), basistitel);
+    }
+
+    void elkeNaamEenmaalPerVenster()
+    {
+        // A name twice in one window would let one field's text overwrite the other's in a file.
+        Programma p;
+        for (QWidget* venster : brouwselvensters(p.hoofd(), p.a.Form1->omgeving())) {
+            QStringList namen;
+            for (auto* veld : venster->findChildren<QLineEdit*>())
+                if (veld->window() == venster && !veld->objectName().isEmpty() && !veld->objectName().startsWith("qt_"))
+                    namen << veld->objectName();
+            const qsizetype alle = namen.size();
+            namen.removeDuplicates();
+            QCOMPARE(namen.size(), alle);
+        }
+    }
+
+    void rondgangGeeftAllesTerug()
+    {
+        Programma p;
+        QTemporaryDir map;
+        const Brouwseltoestand begin = p.b.toestand();
+        veranderAlles(p);
+        const Brouwseltoestand veranderd = p.b.toestand();
+        QVERIFY(!verschil(begin, veranderd, false).isEmpty());
+
+        const QString pad = map.filePath("saison.brouw");
+        p.bewaarAls(pad);
+        QCOMPARE(p.d.soorten(), QStringList { "bewaar" });
+        QCOMPARE(p.d.getoond.first().tekst, QStringLiteral("Saison \"Zomer\".brouw"));
+        QCOMPARE(p.d.filters, QStringList { "Brouwsels|*.brouw" });
+        QVERIFY(!p.b.isGewijzigd());
+
+        // Nieuw: the start-up state, the calibration excepted.
+        p.doe("actieNieuw");
+        Brouwseltoestand na = p.b.toestand();
+        Brouwseltoestand verwacht = begin;
+        verwacht.brouwsel.calibratielijnen = veranderd.brouwsel.calibratielijnen;
+        verwacht.brouwsel.metingLaag = veranderd.brouwsel.metingLaag;
+        verwacht.brouwsel.metingHoog = veranderd.brouwsel.metingHoog;
+        const auto opDeCalibratiepagina = [&](const QString& naam) {
+            return p.hoofd()->findChild<QWidget*>("TabSheetCalibratie")->findChild<QWidget*>(naam) != nullptr;
+        };
+        for (const QString& naam : begin.brouwsel.hoofdvenster.velden.keys())
+            if (opDeCalibratiepagina(naam))
+                verwacht.brouwsel.hoofdvenster.velden[naam] = veranderd.brouwsel.hoofdvenster.velden[naam];
+        for (const QString& naam : begin.brouwsel.hoofdvenster.keuzes.keys())
+            if (opDeCalibratiepagina(naam))
+                verwacht.brouwsel.hoofdvenster.keuzes[naam] = veranderd.brouwsel.hoofdvenster.keuzes[naam];
+        for (const QString& naam : veranderd.brouwsel.hoofdvenster.koppelingen)
+            if (opDeCalibratiepagina(naam))
+                verwacht.brouwsel.hoofdvenster.koppelingen << naam;
+        verwacht.brouwsel.hoofdvenster.koppelingen.sort();
+        QVERIFY2(verschil(verwacht, na).isEmpty(), qPrintable(verschil(verwacht, na)));
+        QCOMPARE(p.hoofd()->windowTitle(), basistitel);
+
+        p.open(pad);
+        na = p.b.toestand();
+        QVERIFY2(verschil(veranderd, na, false).isEmpty(), qPrintable(verschil(veranderd, na, false)));
+        QCOMPARE(p.hoofd()->windowTitle(), QStringLiteral("saison.brouw – ") + basistitel);
+        QVERIFY(!p.b.isGewijzigd());
+        // No handler ran on the way: the texts that are no numbers gave no warning.
+        QCOMPARE(p.d.soorten(), (QStringList { "bewaar", "open" }));
+        QCOMPARE(p.d.onverwacht, 0);
+    }
+
+    void gekoppeldeLezingBlijftNaOpenen()
+    {
+        // 1012 in EindSG1Edit, Tab: the Plato field shows what the linking wrote.
+        // Saved and opened again, tabbing through leaves 1012 as typed.
+        Programma p;
+        QTemporaryDir map;
+        QVERIFY(toonActief(p.hoofd()));
+        toonPagina<EindSGPagina>(p.hoofd());
+        typEnVerlaat(p.veld("EindSG1Edit"), "1012");
+        const QString plato = p.veld("Eindplato1Edit")->text();
+        p.bewaarAls(map.filePath("b.brouw"));
+        p.doe("actieNieuw");
+        QCOMPARE_NE(p.veld("EindSG1Edit")->text(), QStringLiteral("1012"));
+        p.open(map.filePath("b.brouw"));
+        p.veld("EindSG1Edit")->setFocus();
+        QTest::keyClick(p.veld("EindSG1Edit"), Qt::Key_Tab);
+        QTest::keyClick(p.veld("Eindplato1Edit"), Qt::Key_Tab);
+        QCOMPARE(p.veld("EindSG1Edit")->text(), QStringLiteral("1012"));
+        QCOMPARE(p.veld("Eindplato1Edit")->text(), plato);
+    }
+
+    void menuactieVerlaatHetVeldEerst_data()
+    {
+        QTest::addColumn<QString>("actie");
+        QTest::addColumn<bool>("handler"); // whether the focused field's exit handler runs
+        QTest::newRow("Opslaan") << "actieOpslaan" << true;
+        QTest::newRow("Opslaan als") << "actieOpslaanAls" << true;
+        QTest::newRow("Nieuw") << "actieNieuw" << false;
+        QTest::newRow("Openen") << "actieOpenen" << false;
+    }
+    void menuactieVerlaatHetVeldEerst()
+    {
+        QFETCH(QString, actie);
+        QFETCH(bool, handler);
+        Programma p;
+        QTemporaryDir map;
+        const QString pad = map.filePath("b.brouw");
+        p.bewaarAls(pad);
+        QVERIFY(toonActief(p.hoofd()));
+        toonPagina<EindSGPagina>(p.hoofd());
+        const QString plato = p.veld("Eindplato1Edit")->text();
+        typIn(p.veld("EindSG1Edit"), "1012");
+        p.d.wis();
+        p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
+        p.d.bestandsnamen = { pad };
+        p.doe(actie.toLatin1().constData());
+        QCOMPARE(p.veld("EindSG1Edit")->hasFocus(), false);
+        if (handler) {
+            QCOMPARE_NE(p.veld("Eindplato1Edit")->text(), plato);
+            // What the handler wrote is in the file.
+            QVERIFY(lees(pad).contains("\"Eindplato1Edit\": \"" + p.veld("Eindplato1Edit")->text().toUtf8() + "\""));
+        } else {
+            QCOMPARE(p.veld("Eindplato1Edit")->text(), plato);
+        }
+    }
+
+    void titelEnWijziging_data()
+    {
+        QTest::addColumn<QString>("wijziging");
+        QTest::newRow("veld") << "veld";
+        QTest::newRow("keuzerondje") << "keuze";
+        QTest::newRow("vinkje") << "vinkje";
+        QTest::newRow("calibratie geactiveerd") << "calibratie";
+        QTest::newRow("receptvenster") << "receptvenster";
+        QTest::newRow("brouwselgegevens") << "gegevens";
+    }
+    void titelEnWijziging()
+    {
+        QFETCH(QString, wijziging);
+        Programma p;
+        QTemporaryDir map;
+        QVERIFY(toonActief(p.hoofd()));
+        p.bewaarAls(map.filePath("ale.brouw"));
+        const QString schoon = QStringLiteral("ale.brouw – ") + basistitel;
+        QCOMPARE(p.hoofd()->windowTitle(), schoon);
+        // A result written by a calculation is no change of the batch.
+        klikKnop(p.hoofd(), "Button1");
+        QCOMPARE(p.hoofd()->windowTitle(), schoon);
+
+        if (wijziging == "veld") {
+            toonPagina<EindSGPagina>(p.hoofd());
+            typIn(p.veld("EindSG1Edit"), "1012");
+        } else if (wijziging == "keuze") {
+            toonPagina<EindSGPagina>(p.hoofd());
+            klikKeuze(p.hoofd()->findChild<QAbstractButton*>("RadioGroup2_2"));
+        } else if (wijziging == "vinkje") {
+            auto* vak = p.hoofd()->findChild<QCheckBox*>("V_G_CheckBox");
+            toonPaginaVan(vak);
+            klikKeuze(vak);
+        } else if (wijziging == "calibratie") {
+            // Reference readings typed and the calibration activated: the lines change.
+            auto* pagina = p.hoofd()->findChild<QWidget*>("TabSheetCalibratie");
+            toonPaginaVan(pagina);
+            p.veld("Edit61")->setText(QStringLiteral("1002"));
+            p.b.opslaan(); // the typed reading alone is saved, the lines are not yet changed
+            QCOMPARE(p.hoofd()->windowTitle(), schoon);
+            klikKnop(pagina, "Button15");
+        } else if (wijziging == "receptvenster") {
+            // The window's record changes when it reads its edits; its edit is a change already.
+            p.a.receptForm->recept.moutgewicht = 1234;
+            QTest::mouseClick(p.hoofd(), Qt::LeftButton);
+        } else {
+            p.doe("actieBrouwselgegevens");
+            auto* venster = p.hoofd()->findChild<QDialog*>("brouwselVenster");
+            QVERIFY(venster);
+            venster->findChild<QLineEdit*>("brouwselnaamEdit")->setText(QStringLiteral("Ale"));
+            QTest::mouseClick(venster->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+        QTRY_COMPARE(p.hoofd()->windowTitle(), QStringLiteral("ale.brouw* – ") + basistitel);
+        QVERIFY(p.b.isGewijzigd());
+        p.doe("actieOpslaan");
+        QCOMPARE(p.hoofd()->windowTitle(), schoon);
+        QVERIFY(!p.b.isGewijzigd());
+    }
+
+    void brouwselgegevens()
+    {
+        Programma p;
+        QTemporaryDir map;
+        p.doe("actieBrouwselgegevens");
+        auto* venster = p.hoofd()->findChild<QDialog*>("brouwselVenster");
+        QVERIFY(venster && venster->isVisible());
+        QCOMPARE(venster->findChild<QDateEdit*>("brouwdatumEdit")->text(), QStringLiteral("geen"));
+        venster->findChild<QLineEdit*>("brouwselnaamEdit")->setText(QStringLiteral("Dubbel"));
+        venster->findChild<QDateEdit*>("brouwdatumEdit")->setDate(QDate(2026, 2, 3));
+        venster->findChild<QDoubleSpinBox*>("brouwselvolumeEdit")->setValue(18.5);
+        venster->findChild<QPlainTextEdit*>("notitiesEdit")->setPlainText(QStringLiteral("OG 1068"));
+        QTest::mouseClick(venster->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // The dialog goes once it is closed.
+        QTRY_VERIFY(!p.hoofd()->findChild<QDialog*>("brouwselVenster"));
+        const Brouwselgegevens verwacht { "Dubbel", QDate(2026, 2, 3), 18.5, "OG 1068" };
+        QVERIFY(p.a.Form1->omgeving().brouwsel == verwacht);
+
+        // Cancel keeps what there was.
+        p.doe("actieBrouwselgegevens");
+        venster = p.hoofd()->findChild<QDialog*>("brouwselVenster");
+        QVERIFY(venster && venster->isVisible());
+        venster->findChild<QLineEdit*>("brouwselnaamEdit")->setText(QStringLiteral("Tripel"));
+        QTest::mouseClick(venster->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QVERIFY(p.a.Form1->omgeving().brouwsel == verwacht);
+
+        p.bewaarAls(map.filePath("d.brouw"));
+        p.doe("actieNieuw");
+        QVERIFY(p.a.Form1->omgeving().brouwsel == Brouwselgegevens {});
+        p.open(map.filePath("d.brouw"));
+        QVERIFY(p.a.Form1->omgeving().brouwsel == verwacht);
+    }
+
+    void slechtBestandVerandertNiets_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("melding"); // how the error box starts; %1: the file name
+        QTest::newRow("leeg") << "leeg" << "Ongeldig brouwsel \"%1\". geen geldige JSON: het bestand is leeg";
+        QTest::newRow("afgebroken") << "afgebroken" << "Ongeldig brouwsel \"%1\". geen geldige JSON: ";
+        QTest::newRow("JSON-lijst") << "lijst" << "Ongeldig brouwsel \"%1\". geen brouwsel: het bestand is geen JSON-object";
+        QTest::newRow("1 GB") << "groot" << "Kan bestand niet openen \"%1\". Het bestand is groter dan 4194304 bytes";
+        QTest::newRow("getal als tekst") << "tekstgetal"
+                                         << "Ongeldig brouwsel \"%1\". records.werkrecept.moutgewicht: een getal verwacht";
+        QTest::newRow("1e999") << "oneindig" << "Ongeldig brouwsel \"%1\". records.werkconstanten.msrend: getal 1e999";
+        QTest::newRow("versie 99") << "versie" << "Ongeldig brouwsel \"%1\". versie: versie 99 kan dit programma niet lezen";
+        QTest::newRow("binair") << "binair" << "Ongeldig brouwsel \"%1\". geen geldige JSON: onverwacht teken";
+        QTest::newRow("map") << "map" << "Kan bestand niet openen \"%1\". Het is een map";
+        QTest::newRow("bestaat niet") << "weg" << "Kan bestand niet openen \"%1\". No such file";
+        QTest::newRow("onleesbaar") << "onleesbaar" << "Leesfout in bestand \"%1\". ";
+        QTest::newRow("keuze die niet bestaat") << "keuze"
+                                               << "Ongeldig brouwsel \"%1\". vensters.hoofdvenster.keuzes.RadioGroup2: item 9 bestaat niet";
+    }
+    void slechtBestandVerandertNiets()
+    {
+        QFETCH(QString, soort);
+        QFETCH(QString, melding);
+        Programma p;
+        QTemporaryDir map;
+        const QString goed = map.filePath("goed.brouw");
+        p.bewaarAls(goed);
+        const QByteArray tekst = lees(goed);
+        veranderAlles(p);
+        p.a.Form1->omgeving().werk.resultaat.beginSG = 1050.5;
+        const Brouwseltoestand voor = p.b.toestand();
+        const QString titel = p.hoofd()->windowTitle();
+
+        QString pad = map.filePath("slecht.brouw");
+        if (soort == "leeg")
+            schrijf(pad, "");
+        else if (soort == "afgebroken")
+            schrijf(pad, tekst.left(tekst.size() * 2 / 3));
+        else if (soort == "lijst")
+            schrijf(pad, "[{\"formaat\": \"brouwlab-brouwsel\", \"versie\": 1}]");
+        else if (soort == "groot") {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30)); // sparse: no room on the disk
+        } else if (soort == "tekstgetal")
+            schrijf(pad, vervangWaarde(tekst, "moutgewicht", "\"4500\""));
+        else if (soort == "oneindig")
+            schrijf(pad, vervangWaarde(tekst, "msrend", "1e999"));
+        else if (soort == "versie")
+            schrijf(pad, QByteArray(tekst).replace("\"versie\": 1", "\"versie\": 99"));
+        else if (soort == "binair")
+            schrijf(pad, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20));
+        else if (soort == "map")
+            pad = map.path();
+        else if (soort == "weg")
+            pad = map.filePath("weg.brouw");
+        else if (soort == "onleesbaar")
+            pad = QStringLiteral("/proc/self/mem"); // a regular file whose reading fails, even for root
+        else if (soort == "keuze")
+            schrijf(pad, QByteArray(tekst).replace("\"RadioGroup2\": 0", "\"RadioGroup2\": 9"));
+
+        p.d.wis();
+        p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
+        p.open(pad);
+        QCOMPARE(p.d.soorten(), (QStringList { "opslaan", "open", "fout" }));
+        const QString fout = p.d.teksten("fout").constFirst();
+        QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
+        const Brouwseltoestand na = p.b.toestand();
+        QVERIFY2(verschil(voor, na).isEmpty(), qPrintable(verschil(voor, na)));
+        QCOMPARE(p.hoofd()->windowTitle(), titel);
+        QCOMPARE(p.b.bestandsnaam(), goed);
+        QVERIFY(p.b.isGewijzigd());
+    }
+
+    void zonderLeesrecht()
+    {
+        Programma p;
+        QTemporaryDir map;
+        const QString pad = map.filePath("dicht.brouw");
+        p.bewaarAls(pad);
+        QVERIFY(QFile::setPermissions(pad, QFileDevice::WriteOwner));
+        if (access(pad.toLocal8Bit().constData(), R_OK) == 0)
+            QSKIP("root reads a file without read permission");
+        p.d.wis();
+        p.open(pad);
+        QCOMPARE(p.d.teksten("fout"), QStringList { QStringLiteral("Kan bestand niet openen \"%1\". Permission denied.").arg(pad) });
+    }
+
+    void onbekendeNamenGevenEenWaarschuwing()
+    {
+        Programma p;
+        QTemporaryDir map;
+        const QString pad = map.filePath("b.brouw");
+        p.bewaarAls(pad);
+        QByteArray tekst = lees(pad);
+        tekst.replace("\"versie\": 1,", "\"versie\": 1, \"kleur\": \"amber\",");
+        // A field the main window does not have.
+        const qsizetype velden = tekst.indexOf("\"velden\": {") + qsizetype(std::strlen("\"velden\": {"));
+        tekst.insert(velden, "\"HopEdit\": \"30\",");
+        tekst.replace("\"EindSG1Edit\": \"1010\"", "\"EindSG1Edit\": \"1011\"");
+        schrijf(pad, tekst);
+        p.d.wis();
+        p.open(pad);
+        QCOMPARE(p.d.soorten(), (QStringList { "open", "waarschuwing" }));
+        QCOMPARE(p.d.teksten("waarschuwing").constFirst(),
+            QStringLiteral("\"%1\" bevat gegevens die dit programma niet kent; ze zijn overgeslagen:\r"
+                           "kleur, vensters.hoofdvenster.velden.HopEdit")
+                .arg(pad));
+        QCOMPARE(p.veld("EindSG1Edit")->text(), QStringLiteral("1011"));
+        QCOMPARE(p.b.bestandsnaam(), pad);
+    }
+
+    void voorbeeldbestandOpent()
+    {
+        Programma p;
+        p.open(QStringLiteral(VOORBEELD_BROUWSEL));
+        QCOMPARE(p.d.soorten(), QStringList { "open" });
+        QCOMPARE(p.a.Form1->omgeving().brouwsel.naam, QStringLiteral("Blond van de Sint-Jansstraat"));
+        QVERIFY(!p.b.isGewijzigd());
+    }
+
+    void opslaanFaalt_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("melding");
+        // /proc takes no new files, not even from root.
+        QTest::newRow("map zonder schrijfrecht") << "alleenLezen" << "Kan bestand niet aanmaken \"%1\". ";
+        QTest::newRow("volle schijf") << "vol" << "Schrijffout in bestand \"%1\". File too large.";
+    }
+    void opslaanFaalt()
+    {
+        QFETCH(QString, soort);
+        QFETCH(QString, melding);
+        Programma p;
+        QTemporaryDir map;
+        QString pad = map.filePath("b.brouw");
+        p.bewaarAls(pad);
+        const QByteArray oud = lees(pad);
+        veranderAlles(p);
+        if (soort == "alleenLezen")
+            pad = QStringLiteral("/proc/b.brouw");
+        p.d.wis();
+        rlimit grens {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &grens), 0);
+        const rlimit bewaard = grens;
+        auto* oudeHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (soort == "vol") {
+            grens.rlim_cur = 1000; // bytes: less than a brew file
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &grens), 0);
+        }
+        p.bewaarAls(pad);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &bewaard), 0);
+        std::signal(SIGXFSZ, oudeHandler);
+        QCOMPARE(p.d.soorten(), (QStringList { "bewaar", "fout" }));
+        const QString fout = p.d.teksten("fout").constFirst();
+        QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
+        QCOMPARE(lees(map.filePath("b.brouw")), oud);
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "b.brouw" });
+        QCOMPARE(p.b.bestandsnaam(), map.filePath("b.brouw"));
+        QVERIFY(p.b.isGewijzigd());
+    }
+
+    void eenVraag_data()
+    {
+        QTest::addColumn<QString>("actie"); // "nieuw", "openen" or "sluiten"
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<bool>("metBestand"); // whether the batch has a file
+        const struct {
+            const char* naam;
+            Opslaanantwoord antwoord;
+        } antwoorden[] = { { "Opslaan", Opslaanantwoord::Opslaan }, { "Negeren", Opslaanantwoord::Negeren },
+            { "Annuleren", Opslaanantwoord::Annuleren } };
+        for (const char* actie : { "nieuw", "openen", "sluiten" })
+            for (const auto& a : antwoorden)
+                for (const bool metBestand : { true, false })
+                    QTest::addRow("%s, %s, %s", actie, a.naam, metBestand ? "met bestand" : "zonder bestand")
+                        << actie << static_cast<int>(a.antwoord) << metBestand;
+    }
+    void eenVraag()
+    {
+        QFETCH(QString, actie);
+        QFETCH(int, antwoord);
+        QFETCH(bool, metBestand);
+        const auto a = static_cast<Opslaanantwoord>(antwoord);
+        Programma p;
+        QTemporaryDir map;
+        const QString pad = map.filePath("b.brouw");
+        const QString ander = map.filePath("ander.brouw");
+        p.bewaarAls(ander);
+        if (metBestand)
+            p.bewaarAls(pad);
+        else
+            p.doe("actieNieuw");
+        QVERIFY(toonActief(p.hoofd()));
+        // Only the calibration changed: activated with a typed reading.
+        auto* pagina = p.hoofd()->findChild<QWidget*>("TabSheetCalibratie");
+        toonPaginaVan(pagina);
+        klikKnop(pagina, "Button15");
+        p.veld("Edit61")->setText(QStringLiteral("1002"));
+        klikKnop(pagina, "Button15");
+        QVERIFY(p.b.isGewijzigd());
+        const Brouwseltoestand voor = p.b.toestand();
+
+        p.d.wis();
+        p.d.opslaanAntwoorden = { a };
+        QStringList verwacht { "opslaan" };
+        if (a == Opslaanantwoord::Opslaan && !metBestand) {
+            // Saving a batch without a file asks for its name: the calibration goes with the batch.
+            p.d.bestandsnamen.push_back(pad);
+            verwacht << "bewaar";
+        }
+        if (actie == "openen" && a != Opslaanantwoord::Annuleren) {
+            p.d.bestandsnamen.push_back(ander);
+            verwacht << "open";
+        }
+        if (actie == "nieuw")
+            p.doe("actieNieuw");
+        else if (actie == "openen")
+            p.doe("actieOpenen");
+        else
+            p.hoofd()->close();
+        QCOMPARE(p.d.soorten(), verwacht);
+        QCOMPARE(p.d.onverwacht, 0);
+
+        if (a == Opslaanantwoord::Annuleren) {
+            QVERIFY(p.hoofd()->isVisible());
+            QVERIFY(verschil(voor, p.b.toestand()).isEmpty());
+            QVERIFY(p.b.isGewijzigd());
+            return;
+        }
+        if (a == Opslaanantwoord::Opslaan) {
+            // The file holds the changed calibration.
+            const GelezenBrouwsel g = leesBrouwsel(lees(pad));
+            QVERIFY(bitGelijk(g.brouwsel.calibratielijnen, voor.brouwsel.calibratielijnen));
+        }
+        if (actie == "sluiten") {
+            QVERIFY(!ietsZichtbaar());
+        } else {
+            QCOMPARE(p.b.bestandsnaam(), actie == "openen" ? ander : QString());
+            QVERIFY(!p.b.isGewijzigd());
+        }
+    }
+
+    void programmaEindigtMetHetHoofdvenster()
+    {
+        // The recipe window opened for a transfer, the constants and results
+        // windows open: closing the main window closes them all, without a transfer.
+        Programma p;
+        QVERIFY(toonActief(p.hoofd()));
+        const QString moutVoor = p.veld("moutedit")->text();
+        const TRecept receptVoor = p.werk().recept;
+        p.a.receptForm->aanroeper = QStringLiteral("recept_brouwconstButtonClick");
+        p.a.brouwconstanten->aanroeper = QStringLiteral("recept_brouwconstButtonClick");
+        p.a.receptForm->show();
+        p.a.brouwconstanten->show();
+        p.a.uitkomsten->show();
+        p.a.Form2->show();
+        veldIn(p.a.receptForm.get(), "extrhbEdit")->setText(QStringLiteral("9999"));
+        QVERIFY(bitGelijk(p.werk().recept, receptVoor));
+        p.d.wis();
+        p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
+        QVERIFY(p.hoofd()->close());
+        QVERIFY(!ietsZichtbaar());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        // No transfer, no warning: only the save question of the changed recipe window.
+        QVERIFY(bitGelijk(p.werk().recept, receptVoor));
+        QCOMPARE(p.d.soorten(), QStringList { "opslaan" });
+        QCOMPARE(p.veld("moutedit")->text(), moutVoor);
+    }
+};
+
+QTEST_MAIN(BrouwbestandTest)
+#include "brouwbestand_test.moc"

@@ -1,0 +1,424 @@
+// The page "gistingsverloop": rows typed into the table and evaluated, marked
+// cells and rows, the order in time, import through the preview, export, the
+// refractometer calibration from worts and the original gravity fields.
+
+#include "aflezingen.h"
+#include "brouwconstantenvenster.h"
+#include "csvimport.h"
+#include "calibratiepunten.h"
+#include "getaltekst.h"
+#include "gistingsverlooppagina.h"
+#include "logmodel.h"
+#include "receptvenster.h"
+#include "testhulp.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+void klik(const QWidget* venster, const char* naam);
+
+struct Pagina : MetPagina<GistingsverloopPagina> {
+    Logmodel& log() const { return *pagina->metingen(); }
+    Logmodel& ijk() const { return *pagina->ijkpunten(); }
+
+    // Adds a row with "Regel toevoegen" and types the cells given (column, text) through the model.
+    int regel(std::initializer_list<std::pair<Logkolom, const char*>> cellen, Logmodel* model = nullptr)
+    {
+        Logmodel& m = model ? *model : log();
+        klik(pagina, &m == &log() ? "regelToevoegenKnop" : "ijkpuntToevoegenKnop");
+        int rij = m.rowCount() - 1;
+        for (const auto& [kolom, tekst] : cellen) {
+            m.setData(m.index(rij, m.kolomVan(kolom)), QString::fromUtf8(tekst));
+            // A new time moves the row, after the rows of the same time.
+            if (kolom == Logkolom::Tijd)
+                for (int r = 0; r < m.rowCount(); ++r)
+                    if (m.regel(r).tijd == leesTijdstip(tekst)->seconden)
+                        rij = r;
+        }
+        return rij;
+    }
+
+    QString cel(int rij, const char* titel, int rol = Qt::DisplayRole) const
+    {
+        return log().data(log().index(rij, log().kolomVan(titel)), rol).toString();
+    }
+
+    // The evaluation the page's figures must equal: the windows' records, the
+    // page's glycerol factor and original gravity (1050 and 12.8 Brix, no calibration).
+    Rijuitkomst verwacht(const Logregel& regel) const
+    {
+        Gistingsbasis b;
+        b.recept = a.receptForm->recept;
+        b.constanten = a.brouwconstanten->constanten;
+        b.glycerolfactorGisting = glycerolfactor();
+        b.beginSG = 1.050;
+        b.beginBrix = 12.8;
+        return evalueerRij(b, regel);
+    }
+};
+
+QString getal(double x, int decimalen) { return QString::fromStdString(getalNaarTekst(x, 1, decimalen)); }
+
+// Clicks a button wherever it is, making its tab pages current first.
+void klik(const QWidget* venster, const char* naam)
+{
+    auto* knop = venster->findChild<QAbstractButton*>(QString::fromUtf8(naam));
+    QVERIFY2(knop, naam);
+    toonPaginaVan(knop);
+    QTest::mouseClick(knop, Qt::LeftButton);
+}
+
+// Answers the next modal dialog with the button naam, after checking that it is the preview.
+void antwoordVoorbeeld(const char* naam, int* regels)
+{
+    QTimer::singleShot(0, [naam, regels] {
+        QWidget* venster = QApplication::activeModalWidget();
+        QVERIFY(venster);
+        QCOMPARE(venster->objectName(), QStringLiteral("importVoorbeeld"));
+        if (auto* tabel = venster->findChild<QTableWidget*>(QStringLiteral("importRegels")))
+            *regels = tabel->rowCount();
+        auto* knop = venster->findChild<QAbstractButton*>(QString::fromUtf8(naam));
+        QVERIFY(knop);
+        knop->click();
+    });
+}
+
+QString meetlog(const char* naam) { return QStringLiteral(MEETLOG_MAP "/") + QString::fromUtf8(naam); }
+
+} // namespace
+
+class GistingsverloopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zetApplicatie(*qApp); }
+
+    void getypteRegelIsGeevalueerd_data()
+    {
+        QTest::addColumn<QString>("SG");
+        QTest::addColumn<QString>("temperatuur");
+        QTest::addColumn<QString>("Brix");
+        QTest::newRow("hydrometer") << "1020" << "" << "";
+        QTest::newRow("hydrometer warm") << "1.0185" << "26" << "";
+        QTest::newRow("refractometer") << "" << "" << "7.2";
+        QTest::newRow("beide") << "1015" << "18" << "6.8";
+    }
+    void getypteRegelIsGeevalueerd()
+    {
+        QFETCH(QString, SG);
+        QFETCH(QString, temperatuur);
+        QFETCH(QString, Brix);
+        Pagina p;
+        QVERIFY(p.toon());
+        const int r = p.regel({{Logkolom::Tijd, "2026-03-02 09:00"},
+                               {Logkolom::SG, qPrintable(SG)},
+                               {Logkolom::Temperatuur, qPrintable(temperatuur)},
+                               {Logkolom::Brix, qPrintable(Brix)}});
+        const Rijuitkomst u = p.verwacht(p.log().regel(r));
+        QCOMPARE(u.status, Rijstatus::Berekend);
+        const Rijuitkomst& getoond = p.log().evaluatie(r).uitkomst;
+        QCOMPARE(getoond.SG, u.SG);
+        QCOMPARE(getoond.alcoholVolume, u.alcoholVolume);
+        QCOMPARE(p.cel(r, "ware SG"), getal(u.SG * 1000, 1));
+        QCOMPARE(p.cel(r, "Plato"), getal(u.Plato, 2));
+        QCOMPARE(p.cel(r, "% vol"), getal(u.alcoholVolume, 2));
+        QCOMPARE(p.cel(r, "schijnb. vergisting %"), getal(u.schijnbareVergisting, 1));
+        QCOMPARE(p.cel(r, "werk. vergisting %"), getal(u.werkelijkeVergisting, 1));
+        QCOMPARE(p.cel(r, "werk. extract %"), getal(u.werkelijkExtract, 2));
+        QCOMPARE(p.cel(r, "SG 20 °C"), u.SG20 ? getal(*u.SG20 * 1000, 1) : QString());
+        // The cross-check only for a row read with the refractometer alone.
+        QCOMPARE(p.cel(r, "eind-SG Novotný").isEmpty(), SG != QString() || Brix.isEmpty());
+        QCOMPARE(p.cel(r, "status"), QString());
+        QCOMPARE(p.d.getoond.size(), 0);
+    }
+
+    // Typed into the view the way the brewer does: F2, the digits, Return.
+    void regelViaToetsenbord()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        auto* tabel = p.pagina->findChild<QTableView*>(QStringLiteral("gistingsverloopTabel"));
+        QVERIFY(tabel);
+        klikKnop(p.pagina, QStringLiteral("regelToevoegenKnop"));
+        QCOMPARE(p.log().rowCount(), 1);
+        // The new row's SG cell is current.
+        QCOMPARE(tabel->currentIndex().column(), p.log().kolomVan(Logkolom::SG));
+        QTest::keyClick(tabel, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("1012"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the editor's text from the event loop.
+        QTRY_COMPARE(p.log().regel(0).SG, std::optional<double>(1.012));
+        QCOMPARE(p.log().evaluatie(0).uitkomst.SG, p.verwacht(p.log().regel(0)).SG);
+    }
+
+    void ongeldigeCelIsGemarkeerd_data()
+    {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("uitleg");
+        QTest::newRow("SG met komma") << int(Logkolom::SG) << "1,012" << "geen getal";
+        QTest::newRow("300 °C") << int(Logkolom::Temperatuur) << "300" << "temperatuur buiten 0–80 °C";
+        QTest::newRow("Brix te hoog") << int(Logkolom::Brix) << "55" << "Brix buiten 0–40";
+        QTest::newRow("Amerikaanse datum") << int(Logkolom::Tijd) << "3/25/2026" << "geen tijdstip";
+    }
+    void ongeldigeCelIsGemarkeerd()
+    {
+        QFETCH(int, kolom);
+        QFETCH(QString, tekst);
+        QFETCH(QString, uitleg);
+        Pagina p;
+        QVERIFY(p.toon());
+        const int r = p.regel({{Logkolom::SG, "1020"}});
+        const Logregel voor = p.log().regel(r);
+        const QModelIndex cel = p.log().index(r, p.log().kolomVan(Logkolom(kolom)));
+        QVERIFY(p.log().setData(cel, tekst));
+        // The text stays as typed, on red, with the reason; the reading is not turned into anything.
+        QCOMPARE(p.log().data(cel, Qt::DisplayRole).toString(), tekst);
+        QCOMPARE(p.log().data(cel, Qt::BackgroundRole).value<QColor>(), QColor(255, 170, 170));
+        QVERIFY2(p.log().data(cel, Qt::ToolTipRole).toString().contains(uitleg),
+                 qPrintable(p.log().data(cel, Qt::ToolTipRole).toString()));
+        QCOMPARE(p.log().regel(r).SG, voor.SG);
+        QCOMPARE(p.log().regel(r).temperatuur, voor.temperatuur);
+        QCOMPARE(p.cel(r, "status"), QStringLiteral("ongeldig"));
+        QCOMPARE(p.cel(r, "ware SG"), QString());
+        // Put right, the row is evaluated again.
+        QVERIFY(p.log().setData(cel, QString::fromStdString(logcelTekst(voor, Logkolom(kolom)))));
+        QCOMPARE(p.log().data(cel, Qt::BackgroundRole), QVariant());
+        QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+    }
+
+    void onrealistischeRijStoortDeAndereNiet()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        p.regel({{Logkolom::Tijd, "2026-03-01 12:00"}, {Logkolom::SG, "1030"}});
+        // Heavier than the original gravity: nothing can have fermented backwards.
+        p.regel({{Logkolom::Tijd, "2026-03-02 12:00"}, {Logkolom::SG, "1090"}});
+        p.regel({{Logkolom::Tijd, "2026-03-03 12:00"}, {Logkolom::SG, "1012"}});
+        QCOMPARE(p.cel(1, "status"), QStringLiteral("onrealistisch"));
+        QVERIFY(!p.cel(1, "status", Qt::ToolTipRole).isEmpty());
+        QCOMPARE(p.cel(1, "ware SG"), QString());
+        for (int r : {0, 2}) {
+            QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+            QCOMPARE(p.cel(r, "ware SG"), getal(p.verwacht(p.log().regel(r)).SG * 1000, 1));
+        }
+    }
+
+    void rijenBlijvenOpTijd()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        p.regel({{Logkolom::Tijd, "2026-03-01 12:00"}, {Logkolom::SG, "1040"}});
+        p.regel({{Logkolom::Tijd, "2026-03-02 12:00"}, {Logkolom::SG, "1030"}});
+        p.regel({{Logkolom::Tijd, "2026-03-03 12:00"}, {Logkolom::SG, "1020"}});
+        auto tijden = [&] {
+            QStringList t;
+            for (int r = 0; r < p.log().rowCount(); ++r)
+                t << QString::fromStdString(logcelTekst(p.log().regel(r), Logkolom::Tijd));
+            return t;
+        };
+        p.log().setData(p.log().index(0, p.log().kolomVan(Logkolom::Tijd)), QStringLiteral("04-03-2026 08:00"));
+        QCOMPARE(tijden(), QStringList({"2026-03-02 12:00", "2026-03-03 12:00", "2026-03-04 08:00"}));
+        QCOMPARE(p.log().regel(2).SG, std::optional<double>(1.040));
+        p.log().setData(p.log().index(2, p.log().kolomVan(Logkolom::Tijd)), QStringLiteral("2026-03-02 18:00"));
+        QCOMPARE(tijden(), QStringList({"2026-03-02 12:00", "2026-03-02 18:00", "2026-03-03 12:00"}));
+        QCOMPARE(p.log().regel(1).SG, std::optional<double>(1.040));
+    }
+
+    void importerenNaVoorbeeld()
+    {
+        for (const bool ja : {true, false}) {
+            Pagina p;
+            QVERIFY(p.toon());
+            p.d.bestandsnamen = {meetlog("komma_iso.csv")};
+            int getoond = -1;
+            antwoordVoorbeeld(ja ? "importBevestigenKnop" : "importAnnulerenKnop", &getoond);
+            klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+            QCOMPARE(getoond, 3);
+            QCOMPARE(p.log().rowCount(), ja ? 3 : 0);
+            QCOMPARE(p.d.getoond.size(), 1); // the file dialog only
+            if (ja) {
+                QCOMPARE(p.log().regel(0).SG, std::optional<double>(1.0502));
+                QVERIFY(p.log().regel(0).digitaal);
+                QCOMPARE(p.log().evaluatie(2).uitkomst.status, Rijstatus::Berekend);
+            }
+        }
+    }
+
+    void slechtImportbestand_data()
+    {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("geen herkenbare kolommen") << "geen_kolommen.csv" << "waarschuwing" << "Angle";
+        QTest::newRow("geen kopregel") << "geen_kop.csv" << "waarschuwing" << "geen kopregel";
+        QTest::newRow("binair") << "binair.csv" << "waarschuwing" << "geen tekstbestand";
+        QTest::newRow("gemengde datums") << "gemengde_datums.csv" << "waarschuwing" << "regel 3";
+        QTest::newRow("lege cellen") << "lege_cellen.csv" << "waarschuwing" << "2 regels zijn niet bruikbaar";
+        QTest::newRow("300 °C") << "300_graden.csv" << "waarschuwing" << "regel 3";
+        QTest::newRow("regel met alleen een notitie") << "alleen_notitie.csv" << "waarschuwing" << "regel 4";
+        QTest::newRow("bestaat niet") << "bestaat_niet.csv" << "fout" << "Kan bestand niet openen";
+    }
+    void slechtImportbestand()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(QString, soort);
+        QFETCH(QString, melding);
+        Pagina p;
+        QVERIFY(p.toon());
+        p.regel({{Logkolom::SG, "1020"}});
+        p.d.wis();
+        p.d.bestandsnamen = {meetlog(qPrintable(bestand))};
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QCOMPARE(p.d.soorten(), QStringList({"open", soort}));
+        const QString tekst = p.d.teksten(soort).value(0);
+        QVERIFY2(tekst.contains(melding), qPrintable(tekst));
+        QVERIFY2(tekst.contains(bestand), qPrintable(tekst));
+        QCOMPARE(p.log().rowCount(), 1);
+    }
+
+    void groteBestandWordtGeweigerd()
+    {
+        QTemporaryDir map;
+        const QString naam = map.filePath(QStringLiteral("groot.csv"));
+        QFile groot(naam);
+        QVERIFY(groot.open(QIODevice::WriteOnly));
+        QVERIFY(groot.write("time,sg\n2026-03-01 14:15,1.050\n") > 0);
+        QVERIFY(groot.resize(200LL * 1024 * 1024)); // sparse: no 200 MB written
+        groot.close();
+        Pagina p;
+        QVERIFY(p.toon());
+        p.d.bestandsnamen = {naam};
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QCOMPARE(p.d.soorten(), QStringList({"open", "fout"}));
+        QVERIFY2(p.d.teksten("fout").value(0).contains(QStringLiteral("groter dan")), qPrintable(p.d.teksten("fout").value(0)));
+        QCOMPARE(p.log().rowCount(), 0);
+    }
+
+    void exporteren_data()
+    {
+        QTest::addColumn<bool>("nederlands");
+        QTest::newRow("komma en punt") << false;
+        QTest::newRow("puntkomma en decimale komma") << true;
+    }
+    void exporteren()
+    {
+        QFETCH(bool, nederlands);
+        QTemporaryDir map;
+        const QString naam = map.filePath(QStringLiteral("log.csv"));
+        Pagina p;
+        QVERIFY(p.toon());
+        p.regel({{Logkolom::Tijd, "2026-03-01 12:00"}, {Logkolom::SG, "1030"}, {Logkolom::Notitie, "roeren; \"snel\""}});
+        p.regel({{Logkolom::Tijd, "2026-03-02 12:00"}, {Logkolom::Brix, "7.5"}});
+        p.regel({{Logkolom::Tijd, "2026-03-03 12:00"}, {Logkolom::SG, "1090"}});
+        p.d.antwoorden = {nederlands};
+        p.d.bestandsnamen = {naam};
+        klikKnop(p.pagina, QStringLiteral("exporterenKnop"));
+        QFile bestand(naam);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        std::vector<Rijuitkomst> uitkomsten;
+        for (int r = 0; r < p.log().rowCount(); ++r)
+            uitkomsten.push_back(p.log().evaluatie(r).uitkomst);
+        QCOMPARE(bestand.readAll(),
+                 QByteArray::fromStdString(schrijfLogCsv(p.log().regels(), uitkomsten,
+                                                         nederlands ? Csvstijl::Nederlands : Csvstijl::Internationaal)));
+        QCOMPARE(p.d.aantal("fout"), 0);
+    }
+
+    void refractometerIjken()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        // Three all-malt worts and one with rice, which stays out unless chosen.
+        p.regel({{Logkolom::Tijd, "2026-01-10"}, {Logkolom::SG, "1048"}, {Logkolom::Brix, "12.1"}}, &p.ijk());
+        p.regel({{Logkolom::Tijd, "2026-02-10"}, {Logkolom::SG, "1055"}, {Logkolom::Brix, "13.9"}}, &p.ijk());
+        p.regel({{Logkolom::Tijd, "2026-03-10"}, {Logkolom::SG, "1062"}, {Logkolom::Brix, "15.4"}}, &p.ijk());
+        const int rijst = p.regel({{Logkolom::Tijd, "2026-03-20"}, {Logkolom::SG, "1050"}, {Logkolom::Brix, "11.0"}},
+                                  &p.ijk());
+        p.ijk().setData(p.ijk().index(rijst, 4), Qt::Unchecked, Qt::CheckStateRole);
+        klik(p.pagina, "refractometerIjkenKnop");
+        const Refractometerijking ijking = bepaalRefractometerijking(
+            p.ijk().ijkpunten(), p.a.receptForm->recept, p.a.brouwconstanten->constanten, p.glycerolfactor());
+        QCOMPARE(ijking.aantal, 3);
+        QCOMPARE(p.d.soorten(), QStringList({"informatie"}));
+        QVERIFY2(p.d.teksten("informatie")[0].contains(QStringLiteral("3 punten")), qPrintable(p.d.teksten("informatie")[0]));
+        const TCalibratielijn& lijn = p.werk().Calibratielijnen[schaalBrix];
+        QCOMPARE(lijn.Helling, 1.0);
+        QCOMPARE(lijn.Offset, ijking.offset);
+        // The calibration page shows the line, so that activating it there keeps it.
+        QCOMPARE(tekstVan(p.a.Form1.get(), gemetenLaag[schaalBrix]),
+                 GetalNaarTekst(gemetenUitLijn(p.werk().MetingLaag, p.werk().Calibratielijnen, schaalBrix), 2, 2));
+        klik(p.a.Form1.get(), "Button15");
+        QCOMPARE_LE(std::abs(p.werk().Calibratielijnen[schaalBrix].Offset - ijking.offset), 0.01);
+        QCOMPARE_LE(std::abs(p.werk().Calibratielijnen[schaalBrix].Helling - 1), 0.001);
+
+        // With the rice wort and fewer points: a warning.
+        p.d.wis();
+        p.ijk().verwijder(0);
+        p.ijk().verwijder(0);
+        p.pagina->findChild<QCheckBox*>(QStringLiteral("ookAndereWortsKeuze"))->setChecked(true);
+        klik(p.pagina, "refractometerIjkenKnop");
+        QCOMPARE(p.d.soorten(), QStringList({"waarschuwing"}));
+        QVERIFY(p.d.teksten("waarschuwing")[0].contains(QStringLiteral("Minder dan drie punten")));
+    }
+
+    void beginvelden()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        const TCalibratielijnen& lijnen = p.werk().Calibratielijnen;
+        typEnVerlaat(p.veld("LogBeginSGEdit"), QStringLiteral("1040"));
+        QCOMPARE(p.tekst("LogBeginPlatoEdit"), GetalNaarTekst(bepaalAflezing(lijnen, schaalPlato, 1.040), 2, 1));
+        // Tabbing through the partner the linking wrote leaves the typed SG as typed.
+        p.veld("LogBeginPlatoEdit")->setFocus();
+        QTest::keyClick(p.veld("LogBeginPlatoEdit"), Qt::Key_Tab);
+        QCOMPARE(p.tekst("LogBeginSGEdit"), QStringLiteral("1040"));
+        typEnVerlaat(p.veld("LogBeginBrixEdit"), QStringLiteral("11"));
+        QCOMPARE(p.tekst("LogBeginZeissEdit"), GetalNaarTekst(bepaalAflezing(lijnen, schaalZeiss, 11), 2, 2));
+        QCOMPARE(p.tekst("LogBeginRiEdit"), GetalNaarTekst(bepaalAflezing(lijnen, schaalRi, 11), 2, 4));
+
+        // Without a calculation there is no wort to take over.
+        p.d.wis();
+        klikKnop(p.pagina, QStringLiteral("vanProcesOvernemenKnop"));
+        QCOMPARE(p.d.soorten(), QStringList({"waarschuwing"}));
+        QCOMPARE(p.tekst("LogBeginSGEdit"), QStringLiteral("1040"));
+
+        p.a.Form1->Button1Click();
+        p.d.wis();
+        toonPaginaVan(p.pagina);
+        klikKnop(p.pagina, QStringLiteral("vanProcesOvernemenKnop"));
+        const TOplossingswaarden& wort = p.werk().resultaat.wort;
+        QCOMPARE(p.tekst("LogBeginSGEdit"), GetalNaarTekst(wort.SG * 1000, 2, 1));
+        QCOMPARE(p.tekst("LogBeginBrixEdit"), GetalNaarTekst(wort.Brix, 2, 1));
+        QCOMPARE(p.tekst("LogBeginPlatoEdit"),
+                 GetalNaarTekst(bepaalAflezing(lijnen, schaalPlato, getalVan(p.tekst("LogBeginSGEdit")) / 1000), 2, 1));
+        QCOMPARE(p.d.getoond.size(), 0);
+    }
+
+    void temperatuurcorrectie()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        typIn(p.veld("TcAflezingEdit"), QStringLiteral("1040"));
+        typEnVerlaat(p.veld("TcTemperatuurEdit"), QStringLiteral("28"));
+        QCOMPARE(p.tekst("TcSG20Edit"), GetalNaarTekst(sgBij20(1.040, 28, 20).SG * 1000, 2, 1));
+        QVERIFY(p.isUitvoer("TcSG20Edit"));
+        typEnVerlaat(p.veld("TcTemperatuurEdit"), QStringLiteral("95"));
+        QCOMPARE(p.d.soorten(), QStringList({"waarschuwing"}));
+        QCOMPARE(p.tekst("TcSG20Edit"), QString());
+    }
+};
+
+QTEST_MAIN(GistingsverloopTest)
+#include "gistingsverloop_test.moc"

@@ -1,0 +1,563 @@
+#include "gistingsverlooppagina.h"
+
+#include "aflezingen.h"
+#include "bestanden.h"
+#include "brouwconstantenvenster.h"
+#include "calibratiepagina.h"
+#include "csvimport.h"
+#include "dialogen.h"
+#include "getallen.h"
+#include "handler.h"
+#include "importvoorbeeld.h"
+#include "leesvelden.h"
+#include "loggrafiek.h"
+#include "logmodel.h"
+#include "receptvenster.h"
+#include "refractometerijking.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+const Hydrometerpaar beginHydrometer{"LogBeginSGEdit", "LogBeginPlatoEdit", 1};
+const Refractometertrio beginRefractometer{"LogBeginBrixEdit", "LogBeginZeissEdit", "LogBeginRiEdit"};
+
+using P = GistingsverloopPagina;
+
+struct KnopRij {
+    const char* naam;
+    const char* tekst;
+    int x, y, breedte, hoogte;
+    void (P::*klik)();
+    const char* tip;
+};
+
+// Seconds of the clock time as written (csvimport.h) for a QDateTime.
+std::int64_t alsLogtijd(const QDateTime& t)
+{
+    return QDateTime(t.date(), t.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+// A reading field may be left empty: the log then has no original gravity of that instrument.
+bool leeg(const QLineEdit* veld) { return veld->text().trimmed().isEmpty(); }
+
+QTableView* maakTabel(QWidget* ouder, const char* naam, Logmodel* model)
+{
+    auto* tabel = new QTableView(ouder);
+    tabel->setObjectName(QString::fromUtf8(naam));
+    tabel->setModel(model);
+    tabel->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tabel->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed);
+    tabel->verticalHeader()->setDefaultSectionSize(18);
+    tabel->horizontalHeader()->setDefaultSectionSize(56);
+    tabel->horizontalHeader()->setMinimumSectionSize(30);
+    tabel->setWordWrap(false);
+    return tabel;
+}
+
+} // namespace
+
+GistingsverloopPagina::GistingsverloopPagina(Omgeving& omgeving, QWidget* ouder)
+    : QWidget(ouder)
+    , VeldToegang(this, omgeving.dialogen)
+    , omgeving_(omgeving)
+    , metingen_(new Logmodel(Logmodel::Soort::Metingen, this))
+    , ijkpunten_(new Logmodel(Logmodel::Soort::Ijkpunten, this))
+{
+    setObjectName(QStringLiteral("TabSheetGistingsverloop"));
+    maakVoorkant();
+    maakTabellen();
+    connect(metingen_, &Logmodel::gewijzigd, this, &P::tekenGrafiek);
+    tekenGrafiek();
+}
+
+void GistingsverloopPagina::maakVoorkant()
+{
+    auto* begin = new QGroupBox(QStringLiteral("begingewicht"), this);
+    begin->setObjectName(QStringLiteral("LogBeginGroep"));
+    zetPlek(begin, QRect(4, 2, 344, 100));
+    maakLabels(begin, {
+                          {"SG", 82, 18},
+                          {"Plato", 140, 18},
+                          {"ijktemp. °C", 190, 18},
+                          {"hydrometer", 6, 36},
+                          {"Brix", 82, 56},
+                          {"Zeiss", 140, 56},
+                          {"Ri", 190, 56},
+                          {"refractometer", 6, 74},
+                      });
+    maakVelden(begin, {
+                          {"LogBeginSGEdit", "1050", Soort::Invoer, 80, 32, 54,
+                              "Begindichtheid van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                          {"LogBeginPlatoEdit", "12.4", Soort::Invoer, 138, 32, 46,
+                              "Begindichtheid van de wort in Plato, °P, meestal 8–20"},
+                          {"IjktemperatuurEdit", "20", Soort::Invoer, 188, 32, 46,
+                              "Ijktemperatuur van de hydrometer, °C, meestal 20 (of 15.56)"},
+                          {"LogBeginBrixEdit", "12.8", Soort::Invoer, 80, 70, 54,
+                              "Brix-aflezing van de wort (refractometer), °Bx, meestal 8–20"},
+                          {"LogBeginZeissEdit", "65.44", Soort::Invoer, 138, 70, 46,
+                              "Aflezing van de wort op de Zeiss-schaal, meestal 40–90"},
+                          {"LogBeginRiEdit", "1.352", Soort::Invoer, 188, 70, 54,
+                              "Brekingsindex van de wort, meestal 1.345–1.360"},
+                      });
+
+    auto* correctie = new QGroupBox(QStringLiteral("temperatuurcorrectie"), this);
+    correctie->setObjectName(QStringLiteral("TemperatuurcorrectieGroep"));
+    zetPlek(correctie, QRect(352, 2, 247, 100));
+    maakLabels(correctie, {
+                              {"aflezing", 6, 18},
+                              {"temp. °C", 66, 18},
+                              {"ijktemp. °C", 116, 18},
+                              {"SG bij 20 °C", 174, 18},
+                          });
+    maakVelden(correctie, {
+                              {"TcAflezingEdit", "1050", Soort::Invoer, 6, 32, 54,
+                              "Hydrometeraflezing bij de monstertemperatuur, SG × 1000, meestal 990–1100"},
+                              {"TcTemperatuurEdit", "25", Soort::Invoer, 66, 32, 44,
+                              "Temperatuur van het monster, °C, 0–80"},
+                              {"TcIjktemperatuurEdit", "20", Soort::Invoer, 116, 32, 44,
+                              "Ijktemperatuur van de hydrometer, °C, meestal 20 (of 15.56)"},
+                              {"TcSG20Edit", "", Soort::Uitvoer, 174, 32, 64},
+                          });
+    maakLabel(correctie, QStringLiteral("SG × 1000; het monster zet uit als een suikeroplossing van zijn Plato"), 6,
+              58, 234);
+
+    auto* keuze = new RadioGroep(this, "grafiekKeuze", QStringLiteral("grafiek"), {"SG", "Plato"}, 0,
+                                 QRect(470, 102, 129, 40), 2);
+    connect(keuze, &RadioGroep::geklikt, this, &P::tekenGrafiek);
+
+    const KnopRij knoppen[] = {
+        {"vanProcesOvernemenKnop", "Van het proces\novernemen", 244, 60, 96, 34, &P::vanProcesOvernemenKlik, "Neemt de wort van de laatste berekening (knop \"Bereken\") over als begindichtheid"},
+        {"regelToevoegenKnop", "Regel toevoegen", 4, 112, 92, 25, &P::regelToevoegenKlik, "Voegt een meting toe met de huidige datum en tijd"},
+        {"regelVerwijderenKnop", "Regel verwijderen", 100, 112, 98, 25, &P::regelVerwijderenKlik, "Verwijdert de gekozen metingen uit het verloop"},
+        {"importerenKnop", "Importeren…", 202, 112, 82, 25, &P::importerenKlik, "Leest de metingen uit een CSV-bestand van een digitale hydrometer of logger (eerst een voorbeeld)"},
+        {"exporterenKnop", "Exporteren…", 288, 112, 82, 25, &P::exporterenKlik, "Schrijft het verloop met de berekende kolommen als CSV-bestand voor een rekenblad"},
+        {"grafiekOpslaanKnop", "Grafiek opslaan…", 374, 112, 92, 25, &P::grafiekOpslaanKlik, "Bewaart de grafiek als PNG- of SVG-bestand"},
+    };
+    for (const KnopRij& k : knoppen) {
+        QWidget* ouder = k.klik == &P::vanProcesOvernemenKlik ? begin : static_cast<QWidget*>(this);
+        auto* knop = new QPushButton(QString::fromUtf8(k.tekst), ouder);
+        knop->setObjectName(QString::fromUtf8(k.naam));
+        zetPlek(knop, QRect(k.x, k.y, k.breedte, k.hoogte));
+        knop->setToolTip(QString::fromUtf8(k.tip));
+        connect(knop, &QPushButton::clicked, this, k.klik);
+    }
+
+    struct VerlaatRij {
+        const char* veld;
+        void (P::*handler)();
+    };
+    for (const VerlaatRij& r : {VerlaatRij{"LogBeginSGEdit", &P::LogBeginSGEditExit},
+                                VerlaatRij{"LogBeginPlatoEdit", &P::LogBeginPlatoEditExit},
+                                VerlaatRij{"LogBeginBrixEdit", &P::LogBeginBrixEditExit},
+                                VerlaatRij{"LogBeginZeissEdit", &P::LogBeginZeissEditExit},
+                                VerlaatRij{"LogBeginRiEdit", &P::LogBeginRiEditExit},
+                                VerlaatRij{"IjktemperatuurEdit", &P::IjktemperatuurEditExit},
+                                VerlaatRij{"TcAflezingEdit", &P::temperatuurcorrectieExit},
+                                VerlaatRij{"TcTemperatuurEdit", &P::temperatuurcorrectieExit},
+                                VerlaatRij{"TcIjktemperatuurEdit", &P::temperatuurcorrectieExit}})
+        bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
+}
+
+void GistingsverloopPagina::maakTabellen()
+{
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("gistingsverloopTabs"));
+
+    auto* splitser = new QSplitter(Qt::Vertical);
+    splitser->setObjectName(QStringLiteral("gistingsverloopSplitser"));
+    tabel_ = maakTabel(splitser, "gistingsverloopTabel", metingen_);
+    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 106);
+    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), 90);
+    grafiek_ = new Loggrafiek(splitser);
+    grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
+    // The chart is what a brewer looks at first: it gets two thirds of the height.
+    splitser->setStretchFactor(0, 1);
+    splitser->setStretchFactor(1, 2);
+    splitser->setSizes({100, 200});
+    tabs_->addTab(splitser, QStringLiteral("metingen"));
+
+    auto* ijkblad = new QWidget;
+    ijkblad->setObjectName(QStringLiteral("ijkpuntenBlad"));
+    auto* indeling = new QVBoxLayout(ijkblad);
+    indeling->setContentsMargins(4, 4, 4, 4);
+    ijkpuntenTabel_ = maakTabel(ijkblad, "ijkpuntenTabel", ijkpunten_);
+    ijkpuntenTabel_->setColumnWidth(0, 110);
+    ijkpuntenTabel_->setColumnWidth(3, 160);
+    ijkpuntenTabel_->horizontalHeader()->setStretchLastSection(true);
+    indeling->addWidget(new QLabel(
+        QStringLiteral("Worts gemeten met hydrometer (SG bij 20 °C) en refractometer (Brix zoals afgelezen):"), ijkblad));
+    indeling->addWidget(ijkpuntenTabel_);
+    auto* rij = new QHBoxLayout;
+    const KnopRij knoppen[] = {
+        {"ijkpuntToevoegenKnop", "Punt toevoegen", 0, 0, 0, 0, &P::ijkpuntToevoegenKlik, "Voegt een wort toe die met hydrometer en refractometer is gemeten"},
+        {"ijkpuntVerwijderenKnop", "Punt verwijderen", 0, 0, 0, 0, &P::ijkpuntVerwijderenKlik, "Verwijdert het gekozen ijkpunt"},
+        {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik, "Zet de Brix-calibratielijn (helling 1) op de gemiddelde afwijking van de gekozen ijkpunten"},
+    };
+    for (const KnopRij& k : knoppen) {
+        auto* knop = new QPushButton(QString::fromUtf8(k.tekst), ijkblad);
+        knop->setObjectName(QString::fromUtf8(k.naam));
+        knop->setToolTip(QString::fromUtf8(k.tip));
+        connect(knop, &QPushButton::clicked, this, k.klik);
+        rij->addWidget(knop);
+    }
+    ookAndereWorts_ = new QCheckBox(QStringLiteral("ook worts die niet alleen gerstemout zijn"), ijkblad);
+    ookAndereWorts_->setObjectName(QStringLiteral("ookAndereWortsKeuze"));
+    rij->insertWidget(2, ookAndereWorts_);
+    rij->insertStretch(2);
+    indeling->addLayout(rij);
+    tabs_->addTab(ijkblad, QStringLiteral("ijkpunten"));
+}
+
+void GistingsverloopPagina::resizeEvent(QResizeEvent* gebeurtenis)
+{
+    QWidget::resizeEvent(gebeurtenis);
+    // Below the fixed controls, wherever their geometry puts them.
+    const int boven = radio("grafiekKeuze")->geometry().bottom() + 2;
+    tabs_->setGeometry(0, boven, width(), height() - boven);
+}
+
+void GistingsverloopPagina::showEvent(QShowEvent* gebeurtenis)
+{
+    QWidget::showEvent(gebeurtenis);
+    // The recipe and the constants may have changed in their windows.
+    herbereken();
+}
+
+Gistingsbasis GistingsverloopPagina::leesBasis() const
+{
+    Gistingsbasis b;
+    if (omgeving_.vensters.recept)
+        b.recept = omgeving_.vensters.recept->recept;
+    if (omgeving_.vensters.brouwconstanten)
+        b.constanten = omgeving_.vensters.brouwconstanten->constanten;
+    if (omgeving_.glycerolVeld)
+        b.glycerolfactorGisting = omgeving_.leesGlycerolfactor();
+    const TCalibratielijnen& lijnen = omgeving_.werk.Calibratielijnen;
+    if (!leeg(veld(beginHydrometer.sg)))
+        b.beginSG = leesAflezing(*this, lijnen, beginHydrometer.sg, schaalSG);
+    if (!leeg(veld(beginRefractometer.brix)))
+        b.beginBrix = leesAflezing(*this, lijnen, beginRefractometer.brix, schaalBrix);
+    b.ijktemperatuur = lees("IjktemperatuurEdit");
+    return b;
+}
+
+void GistingsverloopPagina::herbereken()
+{
+    voerUit(dialogen(), [&] {
+        const Gistingsbasis basis = leesBasis();
+        const TCalibratielijnen lijnen = omgeving_.werk.Calibratielijnen;
+        metingen_->zetRekenaar(
+            [basis, lijnen](const Logregel& regel) { return evalueerLogregel(basis, lijnen, regel); });
+    });
+}
+
+void GistingsverloopPagina::tekenGrafiek()
+{
+    grafiek_->toon(*metingen_, radio("grafiekKeuze")->itemIndex() == 1);
+}
+
+void GistingsverloopPagina::LogBeginSGEditExit()
+{
+    voerUit(dialogen(), [&] {
+        sgVerlaten(*this, omgeving_.werk.Calibratielijnen, beginHydrometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::LogBeginPlatoEditExit()
+{
+    voerUit(dialogen(), [&] {
+        platoVerlaten(*this, omgeving_.werk.Calibratielijnen, beginHydrometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::LogBeginBrixEditExit()
+{
+    voerUit(dialogen(), [&] {
+        brixVerlaten(*this, omgeving_.werk.Calibratielijnen, beginRefractometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::LogBeginZeissEditExit()
+{
+    voerUit(dialogen(), [&] {
+        zeissVerlaten(*this, omgeving_.werk.Calibratielijnen, beginRefractometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::LogBeginRiEditExit()
+{
+    voerUit(dialogen(), [&] {
+        riVerlaten(*this, omgeving_.werk.Calibratielijnen, beginRefractometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::IjktemperatuurEditExit() { herbereken(); }
+
+void GistingsverloopPagina::temperatuurcorrectieExit()
+{
+    voerUit(dialogen(), [&] {
+        const double aflezing = leesAflezing(*this, omgeving_.werk.Calibratielijnen, "TcAflezingEdit", schaalSG);
+        const Temperatuurcorrectie c
+            = sgBij20(aflezing, lees("TcTemperatuurEdit"), lees("TcIjktemperatuurEdit"));
+        QLineEdit* uitkomst = veld("TcSG20Edit");
+        if (!c.geldig()) {
+            uitkomst->clear();
+            dialogen().waarschuwing(QString::fromStdString(c.reden));
+            return;
+        }
+        schrijf("TcSG20Edit", c.SG * 1000, 2, 1);
+        uitkomst->setToolTip(c.buitenFitbereik
+                                 ? QStringLiteral("buiten 15–55 °C: de suikerterm is doorgetrokken")
+                                 : QString());
+    });
+}
+
+void GistingsverloopPagina::vanProcesOvernemenKlik()
+{
+    voerUit(dialogen(), [&] {
+        const TOplossingswaarden& wort = omgeving_.werk.resultaat.wort;
+        // The working records are all zero until a first calculation.
+        if (wort.SG <= 0) {
+            dialogen().waarschuwing(
+                QStringLiteral("Er is nog geen berekend proces: klik eerst op \"Bereken\"."));
+            return;
+        }
+        const TCalibratielijnen& lijnen = omgeving_.werk.Calibratielijnen;
+        schrijf(beginHydrometer.sg, bepaalAflezing(lijnen, schaalSG, wort.SG), 2, 1);
+        sgVerlaten(*this, lijnen, beginHydrometer);
+        schrijf(beginRefractometer.brix, bepaalAflezing(lijnen, schaalBrix, wort.Brix), 2, 1);
+        brixVerlaten(*this, lijnen, beginRefractometer);
+        herbereken();
+    });
+}
+
+void GistingsverloopPagina::regelToevoegenKlik()
+{
+    voerUit(dialogen(), [&] {
+        QDateTime nu = QDateTime::currentDateTime();
+        nu.setTime(QTime(nu.time().hour(), nu.time().minute()));
+        Logregel regel;
+        regel.tijd = alsLogtijd(nu);
+        const int r = metingen_->voegToe(regel);
+        const QModelIndex cel = metingen_->index(r, metingen_->kolomVan(Logkolom::SG));
+        tabel_->setCurrentIndex(cel);
+        tabel_->scrollTo(cel);
+        tabel_->setFocus();
+    });
+}
+
+void GistingsverloopPagina::regelVerwijderenKlik()
+{
+    voerUit(dialogen(), [&] {
+        const QModelIndex cel = tabel_->currentIndex();
+        if (!cel.isValid()) {
+            dialogen().waarschuwing(QStringLiteral("Kies eerst de regel die weg moet."));
+            return;
+        }
+        metingen_->verwijder(cel.row());
+    });
+}
+
+void GistingsverloopPagina::importerenKlik()
+{
+    voerUit(dialogen(), [&] {
+        const auto naam = dialogen().openBestand(
+            QString(), QStringLiteral("CSV-bestanden (*.csv *.txt);;Alle bestanden (*)"));
+        if (!naam)
+            return;
+        const QByteArray inhoud = leesHeel(*naam, maxImport);
+        Meetlogimport import = leesMeetlog(std::string_view(inhoud.constData(), size_t(inhoud.size())));
+        const QString niet = QStringLiteral("Het bestand \"%1\" wordt niet ingelezen: ").arg(*naam);
+        if (import.geweigerd()) {
+            dialogen().waarschuwing(niet + QString::fromStdString(import.weigering) + QLatin1Char('.'));
+            return;
+        }
+        // All rows or none: a line left out would leave a gap that nobody sees.
+        int weggelaten = 0;
+        for (const Importmelding& m : import.meldingen)
+            if (std::find(import.regelnummers.begin(), import.regelnummers.end(), m.regel)
+                == import.regelnummers.end())
+                ++weggelaten;
+        if (weggelaten > 0) {
+            QString tekst = niet
+                + QStringLiteral("%1 regels zijn niet bruikbaar. Verbeter het bestand en probeer opnieuw.")
+                      .arg(weggelaten);
+            constexpr std::size_t getoond = 10;
+            for (std::size_t i = 0; i < import.meldingen.size() && i < getoond; ++i)
+                tekst += QLatin1Char('\r') + QString::fromStdString(import.meldingen[i].tekst);
+            if (import.meldingen.size() > getoond)
+                tekst += QStringLiteral("\r…");
+            dialogen().waarschuwing(tekst);
+            return;
+        }
+        if (import.tijdInUtc)
+            for (Logregel& r : import.regels)
+                r.tijd = alsLogtijd(QDateTime::fromSecsSinceEpoch(r.tijd, Qt::UTC).toLocalTime());
+        Importvoorbeeld voorbeeld(import, *naam, this);
+        bool importeren = false;
+        {
+            NieuweLus lus;
+            importeren = voorbeeld.exec() == QDialog::Accepted;
+        }
+        if (importeren)
+            metingen_->voegToe(import.regels);
+    });
+}
+
+void GistingsverloopPagina::exporterenKlik()
+{
+    voerUit(dialogen(), [&] {
+        const Csvstijl stijl = dialogen().vraagJa(QStringLiteral(
+                                   "Exporteren met puntkomma's en decimale komma's, zoals een Nederlandse "
+                                   "spreadsheet het verwacht?\r(Nee: komma's en decimale punten)"))
+            ? Csvstijl::Nederlands
+            : Csvstijl::Internationaal;
+        const auto naam = dialogen().bewaarBestand(QStringLiteral("gistingsverloop.csv"),
+                                                   QStringLiteral("CSV-bestanden (*.csv)"));
+        if (!naam)
+            return;
+        std::vector<Rijuitkomst> uitkomsten;
+        for (int r = 0; r < metingen_->rowCount(); ++r)
+            uitkomsten.push_back(metingen_->evaluatie(r).uitkomst);
+        schrijfAtomisch(*naam, QByteArray::fromStdString(schrijfLogCsv(metingen_->regels(), uitkomsten, stijl)), standaardSchrijfwoorden);
+    });
+}
+
+void GistingsverloopPagina::grafiekOpslaanKlik()
+{
+    voerUit(dialogen(), [&] {
+        auto naam = dialogen().bewaarBestand(QStringLiteral("gistingsverloop.png"),
+                                             QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+        if (!naam)
+            return;
+        if (!naam->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+            && !naam->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            *naam += QStringLiteral(".png");
+        grafiek_->bewaar(*naam);
+    });
+}
+
+void GistingsverloopPagina::ijkpuntToevoegenKlik()
+{
+    voerUit(dialogen(), [&] {
+        Logregel punt;
+        punt.tijd = alsLogtijd(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        const int r = ijkpunten_->voegToe(punt);
+        const QModelIndex cel = ijkpunten_->index(r, ijkpunten_->kolomVan(Logkolom::SG));
+        ijkpuntenTabel_->setCurrentIndex(cel);
+        ijkpuntenTabel_->setFocus();
+    });
+}
+
+void GistingsverloopPagina::ijkpuntVerwijderenKlik()
+{
+    voerUit(dialogen(), [&] {
+        const QModelIndex cel = ijkpuntenTabel_->currentIndex();
+        if (!cel.isValid()) {
+            dialogen().waarschuwing(QStringLiteral("Kies eerst het punt dat weg moet."));
+            return;
+        }
+        ijkpunten_->verwijder(cel.row());
+    });
+}
+
+void GistingsverloopPagina::refractometerIjkenKlik()
+{
+    voerUit(dialogen(), [&] {
+        TCalibratielijnen& lijnen = omgeving_.werk.Calibratielijnen;
+        std::vector<Ijkpunt> punten = ijkpunten_->ijkpunten();
+        const int onvolledig = ijkpunten_->rowCount() - static_cast<int>(punten.size());
+        if (punten.empty()) {
+            dialogen().waarschuwing(QStringLiteral(
+                "Geen ijkpunt met SG en Brix: voeg worts toe die met beide instrumenten zijn gemeten."));
+            return;
+        }
+        // The hydrometer through its own line; the Brix as read, since its line is what is set here.
+        for (Ijkpunt& p : punten)
+            p.SG = bepaalWaarde(lijnen, schaalSG, p.SG * 1000);
+        const Gistingsbasis basis = leesBasis();
+        const Refractometerijking ijking = bepaalRefractometerijking(
+            punten, basis.recept, basis.constanten, basis.glycerolfactorGisting, ookAndereWorts_->isChecked());
+
+        QStringList weggelaten;
+        for (std::size_t i = 0; i < ijking.punten.size(); ++i)
+            if (!ijking.punten[i].gebruikt)
+                weggelaten << QStringLiteral("%1: %2").arg(
+                    QString::fromStdString(logcelTekst(Logregel{punten[i].tijd, {}, {}, false, {}, {}}, Logkolom::Tijd)),
+                    QString::fromStdString(ijking.punten[i].reden));
+        if (onvolledig > 0)
+            weggelaten << QStringLiteral("%1 punten zonder SG of Brix").arg(onvolledig);
+        const QString overig = weggelaten.isEmpty()
+            ? QString()
+            : QStringLiteral("\rNiet gebruikt:\r") + weggelaten.join(QLatin1Char('\r'));
+        if (ijking.aantal == 0) {
+            dialogen().waarschuwing(QStringLiteral("Geen bruikbaar ijkpunt; de refractometer blijft zoals hij was.")
+                                    + overig);
+            return;
+        }
+
+        lijnen[schaalBrix] = TCalibratielijn{ijking.versterking, ijking.offset};
+        if (auto* calibratie = window()->findChild<CalibratiePagina*>())
+            calibratie->toonLijn(schaalBrix);
+        QString tekst = QStringLiteral("Refractometer geijkt op %1 punten: Brix + %2, spreiding %3 Brix.")
+                            .arg(ijking.aantal)
+                            .arg(GetalNaarTekst(ijking.offset, 1, 2).trimmed(),
+                                 GetalNaarTekst(ijking.spreiding, 1, 2).trimmed());
+        if (ijking.teWeinig) {
+            dialogen().waarschuwing(
+                tekst + QStringLiteral("\rMinder dan drie punten: de ijking is onzeker; meet meer worts.") + overig);
+        } else {
+            dialogen().informatie(tekst + overig);
+        }
+        herbereken();
+    });
+}
+
+Gistingslog GistingsverloopPagina::log() const
+{
+    Gistingslog log;
+    log.beginSG = veld("LogBeginSGEdit")->text().toStdString();
+    log.beginPlato = veld("LogBeginPlatoEdit")->text().toStdString();
+    log.beginBrix = veld("LogBeginBrixEdit")->text().toStdString();
+    log.beginZeiss = veld("LogBeginZeissEdit")->text().toStdString();
+    log.beginRi = veld("LogBeginRiEdit")->text().toStdString();
+    log.ijktemperatuur = veld("IjktemperatuurEdit")->text().toStdString();
+    log.regels = metingen_->regels();
+    log.ijkpunten = ijkpunten_->ijkpunten();
+    return log;
+}
+
+void GistingsverloopPagina::zetLog(const Gistingslog& log)
+{
+    const std::pair<const char*, const std::string*> velden[] = {
+        {"LogBeginSGEdit", &log.beginSG},       {"LogBeginPlatoEdit", &log.beginPlato},
+        {"LogBeginBrixEdit", &log.beginBrix},   {"LogBeginZeissEdit", &log.beginZeiss},
+        {"LogBeginRiEdit", &log.beginRi},       {"IjktemperatuurEdit", &log.ijktemperatuur},
+    };
+    for (const auto& [naam, tekst] : velden) {
+        veld(naam)->setText(QString::fromStdString(*tekst));
+        wisKoppeling(veld(naam));
+    }
+    metingen_->zetRegels(log.regels);
+    ijkpunten_->zetIjkpunten(log.ijkpunten);
+    herbereken();
+}

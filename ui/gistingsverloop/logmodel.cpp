@@ -1,0 +1,371 @@
+#include "logmodel.h"
+
+#include "getaltekst.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+enum class Figuur { Geen, SG20, WareSG, Plato, Alcohol, Schijnbaar, Werkelijk, Extract, Novotny, Status, Gerstemout };
+
+struct Kolomdef {
+    const char* titel;
+    const char* uitleg; // the header's tooltip
+    int invoer;         // a Logkolom, or -1 for a figure
+    Figuur figuur;
+};
+
+constexpr int geen = -1;
+
+// clang-format off
+const Kolomdef kolomdefs[] = {
+    {"datum en tijd", "2026-03-01 14:15 of 01-03-2026 14:15", int(Logkolom::Tijd), Figuur::Geen},
+    {"SG", "hydrometer: 1050 of 1.050 (leeg: geen aflezing)", int(Logkolom::SG), Figuur::Geen},
+    {"temp. °C", "temperatuur van het monster (leeg: de ijktemperatuur)", int(Logkolom::Temperatuur), Figuur::Geen},
+    {"Brix", "refractometer (leeg: geen aflezing)", int(Logkolom::Brix), Figuur::Geen},
+    {"notitie", "", int(Logkolom::Notitie), Figuur::Geen},
+    {"SG 20 °C", "de hydrometeraflezing bij 20 °C", geen, Figuur::SG20},
+    {"ware SG", "SG van het gistende bier volgens het model", geen, Figuur::WareSG},
+    {"Plato", "schijnbaar extract, °P", geen, Figuur::Plato},
+    {"% vol", "alcohol tot nu toe", geen, Figuur::Alcohol},
+    {"schijnb. vergisting %", "schijnbare vergistingsgraad", geen, Figuur::Schijnbaar},
+    {"werk. vergisting %", "werkelijke vergistingsgraad", geen, Figuur::Werkelijk},
+    {"werk. extract %", "werkelijk extract, % w/w", geen, Figuur::Extract},
+    {"eind-SG Novotný", "controle bij alleen Brix: Novotný's lineaire formule met dezelfde ijking", geen,
+     Figuur::Novotny},
+    {"status", "", geen, Figuur::Status},
+    {"alleen gerstemout", "wort van alleen gerstemout", geen, Figuur::Gerstemout},
+};
+// clang-format on
+
+// The columns of each kind, as indices into kolomdefs.
+const std::vector<int> metingkolommen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+const std::vector<int> ijkpuntkolommen = {0, 1, 3, 4, 14};
+
+const QColor ongeldigKleur(255, 170, 170);
+const QColor uitkomstKleur(255, 255, 204);
+
+// The figure and the way it is shown: × schaal with decimalen.
+struct Getoond {
+    std::optional<double> waarde;
+    double schaal = 1;
+    int decimalen = 2;
+};
+
+Getoond figuurVan(const Logevaluatie& e, Figuur f)
+{
+    const Rijuitkomst& u = e.uitkomst;
+    switch (f) {
+    case Figuur::SG20:
+        return {u.SG20, 1000, 1};
+    case Figuur::WareSG:
+        return {u.SG, 1000, 1};
+    case Figuur::Plato:
+        return {u.Plato, 1, 2};
+    case Figuur::Alcohol:
+        return {u.alcoholVolume, 1, 2};
+    case Figuur::Schijnbaar:
+        return {u.schijnbareVergisting, 1, 1};
+    case Figuur::Werkelijk:
+        return {u.werkelijkeVergisting, 1, 1};
+    case Figuur::Extract:
+        return {u.werkelijkExtract, 1, 2};
+    case Figuur::Novotny:
+        return {e.novotnySG, 1000, 1};
+    default:
+        return {};
+    }
+}
+
+QString statusTekst(Rijstatus s)
+{
+    switch (s) {
+    case Rijstatus::Ongeldig:
+        return QStringLiteral("ongeldig");
+    case Rijstatus::Onrealistisch:
+        return QStringLiteral("onrealistisch");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Logmodel::Logmodel(Soort soort, QObject* ouder)
+    : QAbstractTableModel(ouder)
+    , soort_(soort)
+    , kolommen_(soort == Soort::Metingen ? metingkolommen : ijkpuntkolommen)
+{
+}
+
+int Logmodel::rowCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : static_cast<int>(rijen_.size());
+}
+
+int Logmodel::columnCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : static_cast<int>(kolommen_.size());
+}
+
+int Logmodel::kolomVan(Logkolom kolom) const
+{
+    for (int k = 0; k < columnCount(); ++k)
+        if (kolomdefs[kolommen_[k]].invoer == int(kolom))
+            return k;
+    return -1;
+}
+
+int Logmodel::kolomVan(const char* titel) const
+{
+    for (int k = 0; k < columnCount(); ++k)
+        if (QString::fromUtf8(kolomdefs[kolommen_[k]].titel) == QString::fromUtf8(titel))
+            return k;
+    return -1;
+}
+
+QVariant Logmodel::headerData(int sectie, Qt::Orientation richting, int rol) const
+{
+    if (richting == Qt::Vertical)
+        return rol == Qt::DisplayRole ? QVariant(sectie + 1) : QVariant();
+    if (sectie < 0 || sectie >= columnCount())
+        return {};
+    const Kolomdef& k = kolomdefs[kolommen_[sectie]];
+    if (rol == Qt::DisplayRole)
+        return QString::fromUtf8(k.titel);
+    if (rol == Qt::ToolTipRole && *k.uitleg)
+        return QString::fromUtf8(k.uitleg);
+    return {};
+}
+
+Qt::ItemFlags Logmodel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Kolomdef& k = kolomdefs[kolommen_[index.column()]];
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (k.invoer != geen)
+        f |= Qt::ItemIsEditable;
+    if (k.figuur == Figuur::Gerstemout)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant Logmodel::data(const QModelIndex& index, int rol) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Rij& rij = rijen_[index.row()];
+    const Kolomdef& k = kolomdefs[kolommen_[index.column()]];
+    const Rijuitkomst& u = rij.evaluatie.uitkomst;
+    const bool berekend = u.status == Rijstatus::Berekend;
+
+    if (k.invoer != geen) {
+        const QString& fout = rij.ongeldig[k.invoer];
+        switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return fout.isEmpty() ? QString::fromStdString(logcelTekst(rij.regel, Logkolom(k.invoer))) : fout;
+        case Qt::BackgroundRole:
+            return fout.isEmpty() ? QVariant() : QVariant(ongeldigKleur);
+        case Qt::ToolTipRole:
+            return fout.isEmpty() ? QVariant() : QVariant(rij.reden[k.invoer]);
+        case Qt::TextAlignmentRole:
+            return k.invoer == int(Logkolom::Notitie) || k.invoer == int(Logkolom::Tijd)
+                ? QVariant()
+                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+    if (k.figuur == Figuur::Gerstemout)
+        return rol == Qt::CheckStateRole ? QVariant(rij.alleenGerstemout ? Qt::Checked : Qt::Unchecked) : QVariant();
+
+    const bool probleem = u.status == Rijstatus::Ongeldig || u.status == Rijstatus::Onrealistisch;
+    switch (rol) {
+    case Qt::DisplayRole:
+        if (k.figuur == Figuur::Status)
+            return statusTekst(u.status);
+        if (berekend) {
+            const Getoond g = figuurVan(rij.evaluatie, k.figuur);
+            if (g.waarde)
+                return QString::fromStdString(getalNaarTekst(*g.waarde * g.schaal, 1, g.decimalen));
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return k.figuur == Figuur::Status && probleem ? ongeldigKleur : uitkomstKleur;
+    case Qt::ToolTipRole:
+        return probleem ? QVariant(QString::fromStdString(u.reden)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return k.figuur == Figuur::Status ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol)
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    Rij& rij = rijen_[index.row()];
+    const Kolomdef& k = kolomdefs[kolommen_[index.column()]];
+    if (k.figuur == Figuur::Gerstemout && rol == Qt::CheckStateRole) {
+        rij.alleenGerstemout = waarde.toInt() == Qt::Checked;
+    } else if (k.invoer != geen && rol == Qt::EditRole) {
+        const QString tekst = waarde.toString();
+        const std::string reden = zetLogcel(rij.regel, Logkolom(k.invoer), tekst.toStdString());
+        rij.ongeldig[k.invoer] = reden.empty() ? QString() : tekst;
+        rij.reden[k.invoer] = QString::fromStdString(reden);
+        evalueer(rij);
+    } else {
+        return false;
+    }
+    int r = index.row();
+    emit dataChanged(this->index(r, 0), this->index(r, columnCount() - 1));
+    if (k.invoer == int(Logkolom::Tijd))
+        sorteer(r);
+    emit gewijzigd();
+    return true;
+}
+
+bool Logmodel::heeftOngeldigeCel(int rij) const
+{
+    const auto& o = rijen_[rij].ongeldig;
+    return std::any_of(o.begin(), o.end(), [](const QString& t) { return !t.isEmpty(); });
+}
+
+void Logmodel::evalueer(Rij& rij) const
+{
+    rij.evaluatie = {};
+    for (int k = 0; k < int(rij.ongeldig.size()); ++k)
+        if (!rij.ongeldig[k].isEmpty()) {
+            rij.evaluatie.uitkomst.status = Rijstatus::Ongeldig;
+            rij.evaluatie.uitkomst.reden = rij.reden[k].toStdString();
+            return;
+        }
+    if (rekenaar_ && soort_ == Soort::Metingen)
+        rij.evaluatie = rekenaar_(rij.regel);
+}
+
+int Logmodel::sorteer(int rij)
+{
+    const std::int64_t t = rijen_[rij].regel.tijd;
+    // Rows of the same time keep their order.
+    int nieuw = 0;
+    for (int j = 0; j < rowCount(); ++j)
+        if (j != rij && (rijen_[j].regel.tijd < t || (rijen_[j].regel.tijd == t && j < rij)))
+            ++nieuw;
+    if (nieuw == rij)
+        return rij;
+    beginMoveRows({}, rij, rij, {}, nieuw > rij ? nieuw + 1 : nieuw);
+    if (nieuw > rij)
+        std::rotate(rijen_.begin() + rij, rijen_.begin() + rij + 1, rijen_.begin() + nieuw + 1);
+    else
+        std::rotate(rijen_.begin() + nieuw, rijen_.begin() + rij, rijen_.begin() + rij + 1);
+    endMoveRows();
+    return nieuw;
+}
+
+int Logmodel::voegToe(const Logregel& regel, bool alleenGerstemout)
+{
+    const auto plek = std::upper_bound(rijen_.begin(), rijen_.end(), regel.tijd,
+                                       [](std::int64_t t, const Rij& r) { return t < r.regel.tijd; });
+    const int r = static_cast<int>(plek - rijen_.begin());
+    Rij rij;
+    rij.regel = regel;
+    rij.alleenGerstemout = alleenGerstemout;
+    evalueer(rij);
+    beginInsertRows({}, r, r);
+    rijen_.insert(plek, std::move(rij));
+    endInsertRows();
+    emit gewijzigd();
+    return r;
+}
+
+void Logmodel::voegToe(const std::vector<Logregel>& regels)
+{
+    beginResetModel();
+    for (const Logregel& regel : regels) {
+        Rij rij;
+        rij.regel = regel;
+        evalueer(rij);
+        rijen_.push_back(std::move(rij));
+    }
+    std::stable_sort(rijen_.begin(), rijen_.end(),
+                     [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
+    endResetModel();
+    emit gewijzigd();
+}
+
+void Logmodel::verwijder(int rij)
+{
+    if (rij < 0 || rij >= rowCount())
+        return;
+    beginRemoveRows({}, rij, rij);
+    rijen_.erase(rijen_.begin() + rij);
+    endRemoveRows();
+    emit gewijzigd();
+}
+
+void Logmodel::zetRegels(const std::vector<Logregel>& regels)
+{
+    beginResetModel();
+    rijen_.clear();
+    endResetModel();
+    voegToe(regels);
+}
+
+void Logmodel::zetIjkpunten(const std::vector<Ijkpunt>& punten)
+{
+    beginResetModel();
+    rijen_.clear();
+    for (const Ijkpunt& p : punten) {
+        Rij rij;
+        rij.regel.tijd = p.tijd;
+        rij.regel.SG = p.SG;
+        rij.regel.Brix = p.Brix;
+        rij.regel.notitie = p.notitie;
+        rij.alleenGerstemout = p.alleenGerstemout;
+        rijen_.push_back(std::move(rij));
+    }
+    std::stable_sort(rijen_.begin(), rijen_.end(),
+                     [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
+    endResetModel();
+    emit gewijzigd();
+}
+
+std::vector<Ijkpunt> Logmodel::ijkpunten() const
+{
+    std::vector<Ijkpunt> punten;
+    for (const Rij& rij : rijen_)
+        if (rij.regel.SG && rij.regel.Brix)
+            punten.push_back({rij.regel.tijd, *rij.regel.SG, *rij.regel.Brix, rij.regel.notitie, rij.alleenGerstemout});
+    return punten;
+}
+
+std::vector<Logregel> Logmodel::regels() const
+{
+    std::vector<Logregel> r;
+    r.reserve(rijen_.size());
+    for (const Rij& rij : rijen_)
+        r.push_back(rij.regel);
+    return r;
+}
+
+void Logmodel::zetRekenaar(Rekenaar rekenaar)
+{
+    rekenaar_ = std::move(rekenaar);
+    herbereken();
+}
+
+void Logmodel::herbereken()
+{
+    for (Rij& rij : rijen_)
+        evalueer(rij);
+    if (!rijen_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit gewijzigd();
+}
