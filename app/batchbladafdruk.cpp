@@ -3,6 +3,8 @@
 #include "bestanden.h"
 #include "getaltekst.h"
 #include "brouwconstantenvenster.h"
+#include "gistingsverlooppagina.h"
+#include "logmodel.h"
 #include "handler.h"
 #include "hoofdvenster.h"
 #include "receptvenster.h"
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,6 +35,13 @@ namespace {
 constexpr double layoutDpi = 96;
 constexpr double margeMm = 14;
 constexpr double lettergrootte = 8.5; // pt: readable at arm's length, and the sheet fits one page
+// The log's chart across the page's width (A4 less the margins, layout pixels)
+// with three image pixels to each, about 290 dpi on paper. It is laid out
+// larger, as on a screen, so that its labels have room, and scaled down.
+constexpr int grafiekBreedte = 670;
+constexpr int grafiekHoogte = 223;
+constexpr qreal grafiekScherpte = 3;
+constexpr QSize grafiekOpzet(900, 300);
 
 // A caption beside or above its field is at most this far from it (base pixels).
 constexpr int maxAfstandBoven = 24;
@@ -156,7 +166,23 @@ std::unique_ptr<QTextDocument> maakBatchblad(TForm1& hoofd, const Batchkop& kop)
     blad->setDefaultFont(lettertype);
     blad->setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Inch) * layoutDpi);
     blad->setDocumentMargin(margeMm / 25.4 * layoutDpi);
-    blad->setHtml(QString::fromStdString(batchbladHtml(kop, batchbladSecties(hoofd, kop))));
+    // The fermentation log, when it has readings: its chart and its last rows.
+    Bladlog log;
+    const Bladlog* metLog = nullptr;
+    if (auto* pagina = hoofd.findChild<GistingsverloopPagina*>(); pagina && pagina->metingen()->rowCount() > 0) {
+        const Logmodel& metingen = *pagina->metingen();
+        std::vector<Logevaluatie> evaluaties;
+        for (int r = 0; r < metingen.rowCount(); ++r)
+            evaluaties.push_back(metingen.evaluatie(r));
+        log.metingen = laatsteMetingen(metingen.regels(), evaluaties);
+        log.grafiek = "gistingsverloop.png";
+        log.breedte = grafiekBreedte;
+        log.hoogte = grafiekHoogte;
+        blad->addResource(QTextDocument::ImageResource, QUrl(QString::fromStdString(log.grafiek)),
+            pagina->grafiekBeeld(grafiekOpzet, grafiekScherpte * grafiekBreedte / grafiekOpzet.width()));
+        metLog = &log;
+    }
+    blad->setHtml(QString::fromStdString(batchbladHtml(kop, batchbladSecties(hoofd, kop), metLog)));
     return blad;
 }
 

@@ -4,6 +4,7 @@
 #include "brouwconstantenvenster.h"
 #include "brouwselvenster.h"
 #include "dialogen.h"
+#include "gistingsverlooppagina.h"
 #include "handler.h"
 #include "omgeving.h"
 #include "receptvenster.h"
@@ -29,19 +30,6 @@ const QString extensie = QStringLiteral(".brouw");
 
 // The words of a failed save, in the program's language.
 constexpr Schrijfwoorden schrijfwoorden { "Kan bestand niet aanmaken", "Schrijffout in bestand" };
-
-// A brew file that is not one, or holds a value the program cannot take.
-class OngeldigBrouwsel : public std::exception {
-public:
-    OngeldigBrouwsel(const QString& naam, const BrouwselFout& fout)
-        : tekst_(QStringLiteral("Ongeldig brouwsel \"%1\". %2").arg(naam, QString::fromUtf8(fout.what())).toStdString())
-    {
-    }
-    const char* what() const noexcept override { return tekst_.c_str(); }
-
-private:
-    std::string tekst_;
-};
 
 template <class T>
 void voegToe(QByteArray& bytes, const T& record)
@@ -117,6 +105,8 @@ void Brouwbestand::volg()
             });
         for (QCheckBox* vak : venster->findChildren<QCheckBox*>())
             connect(vak, &QCheckBox::toggled, this, &Brouwbestand::bijWijziging);
+        for (GistingsverloopPagina* log : venster->findChildren<GistingsverloopPagina*>())
+            connect(log, &GistingsverloopPagina::logGewijzigd, this, &Brouwbestand::bijWijziging);
     }
 }
 
@@ -224,6 +214,7 @@ void Brouwbestand::begin()
     zetRecords(omgeving_, b, false);
     omgeving_.werk.resultaat = begin_.resultaat;
     omgeving_.brouwsel = b.gegevens;
+    zetGistingslog(vensters_[0], b.gistingsverloop);
 }
 
 void Brouwbestand::nieuw()
@@ -267,10 +258,9 @@ bool Brouwbestand::open(const QString& naam)
 // The file is read and checked whole before anything changes.
 void Brouwbestand::laad(const QString& naam)
 {
-    GelezenBrouwsel gelezen;
+    const GelezenBrouwsel gelezen = leesBrouwselbestand(naam);
     QStringList onbekend;
     try {
-        gelezen = leesBrouwsel(leesHeel(naam, brouwselMaximum));
         const Brouwsel& b = gelezen.brouwsel;
         onbekend = gelezen.onbekend;
         onbekend += controleerVenster(vensters_[0], b.hoofdvenster, QStringLiteral("vensters.hoofdvenster"));
@@ -290,6 +280,8 @@ void Brouwbestand::laad(const QString& naam)
     zetVenster(vensters_[2], b.brouwconstantenvenster, {}, alles);
     zetRecords(omgeving_, b, true);
     omgeving_.brouwsel = b.gegevens;
+    // After the fields, records and calibration: its rows are evaluated with them.
+    zetGistingslog(vensters_[0], b.gistingsverloop);
     laden_ = false;
     bestandsnaam_ = naam;
     zetSchoon();
@@ -301,7 +293,13 @@ void Brouwbestand::laad(const QString& naam)
 
 void Brouwbestand::bewaar(const QString& naam)
 {
-    schrijfAtomisch(naam, brouwselTekst(toestand().brouwsel), schrijfwoorden);
+    const QByteArray tekst = brouwselTekst(toestand().brouwsel);
+    // Such a file could not be opened again; the old one stays as it was.
+    if (tekst.size() > brouwselMaximum)
+        throw BestandsFout(schrijfwoorden.schrijven, naam,
+            QStringLiteral("Het brouwsel is groter dan %1 MB; verwijder metingen uit het gistingsverloop")
+                .arg(brouwselMaximum / (1024 * 1024)));
+    schrijfAtomisch(naam, tekst, schrijfwoorden);
     bestandsnaam_ = naam;
     laatsteMap_ = QFileInfo(naam).absolutePath();
     zetSchoon();

@@ -1,6 +1,7 @@
 #include "brouwseltoestand.h"
 
 #include "brouwconstantenvenster.h"
+#include "gistingsverlooppagina.h"
 #include "omgeving.h"
 #include "receptvenster.h"
 #include "velden.h"
@@ -145,8 +146,18 @@ Brouwseltoestand verzamelToestand(const Brouwselvensters& vensters, const Omgevi
     b.calibratielijnen = werk.Calibratielijnen;
     b.metingLaag = werk.MetingLaag;
     b.metingHoog = werk.MetingHoog;
+    if (vensters[0])
+        if (const auto* log = vensters[0]->findChild<const GistingsverloopPagina*>())
+            b.gistingsverloop = log->log();
     t.resultaat = werk.resultaat;
     return t;
+}
+
+void zetGistingslog(QWidget* hoofdvenster, const Gistingslog& log)
+{
+    if (hoofdvenster)
+        if (auto* pagina = hoofdvenster->findChild<GistingsverloopPagina*>())
+            pagina->zetLog(log);
 }
 
 void zetRecords(Omgeving& omgeving, const Brouwsel& b, bool metCalibratie)

@@ -47,6 +47,9 @@ struct Brouwseltoestand {
 
 Brouwseltoestand verzamelToestand(const Brouwselvensters& vensters, const Omgeving& omgeving);
 
+// The fermentation log of the main window's page into it; its rows are evaluated again.
+void zetGistingslog(QWidget* hoofdvenster, const Gistingslog& log);
+
 // The records and calibration of the batch into the working records and the
 // windows' records; without the calibration when metCalibratie is false.
 void zetRecords(Omgeving& omgeving, const Brouwsel& brouwsel, bool metCalibratie);

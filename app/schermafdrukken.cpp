@@ -83,20 +83,28 @@ bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
 // other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
 // constants of the windows as the sugar ferments (a day's lag, then a decay
 // with a time constant of 2.5 days), rounded as the instruments show them.
-Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
+struct Voorbeeldlog {
+    std::vector<std::pair<const char*, QString>> begin; // the original gravity fields and their texts
+    Gistingslog log;
+};
+
+Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
 {
     // A recipe with a wort of about 1050.
     TRecept r50 = recept;
     const TBrouwresultaat wort = BerekenBrouwproces(r50, constanten, glycerolfactor);
     r50.moutgewicht = recept.moutgewicht * 0.050 / (wort.wort.SG - 1);
     const TOplossingswaarden begin50 = BerekenBrouwproces(r50, constanten, glycerolfactor).wort;
-    Gistingslog log;
-    auto tekst = [](double x, int decimalen) { return GetalNaarTekst(x, 1, decimalen).toStdString(); };
-    log.beginSG = tekst(begin50.SG * 1000, 1);
-    log.beginPlato = tekst(begin50.Plato, 1);
-    log.beginBrix = tekst(begin50.Brix, 1);
-    log.beginZeiss = tekst(bepaalAflezing(identiteitslijnen(), schaalZeiss, begin50.Brix), 2);
-    log.beginRi = tekst(bepaalAflezing(identiteitslijnen(), schaalRi, begin50.Brix), 4);
+    Voorbeeldlog voorbeeld;
+    auto tekst = [](double x, int decimalen) { return GetalNaarTekst(x, 1, decimalen); };
+    voorbeeld.begin = {
+        {"LogBeginSGEdit", tekst(begin50.SG * 1000, 1)},
+        {"LogBeginPlatoEdit", tekst(begin50.Plato, 1)},
+        {"LogBeginBrixEdit", tekst(begin50.Brix, 1)},
+        {"LogBeginZeissEdit", tekst(bepaalAflezing(identiteitslijnen(), schaalZeiss, begin50.Brix), 2)},
+        {"LogBeginRiEdit", tekst(bepaalAflezing(identiteitslijnen(), schaalRi, begin50.Brix), 4)},
+    };
+    Gistingslog& log = voorbeeld.log;
     constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
     constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
     for (int i = 0; i < aantal; ++i) {
@@ -117,7 +125,7 @@ Gistingslog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constant
             regel.notitie = "droog gehopt";
         log.regels.push_back(regel);
     }
-    return log;
+    return voorbeeld;
 }
 
 
@@ -136,8 +144,12 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         = [&](QWidget* venster, const QString& naam) { alles &= bewaar(venster, map, naam + achtervoegsel); };
     if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
         voerUit(dialogen, [&] {
-            log->zetLog(voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
-                                     hoofd.omgeving().leesGlycerolfactor()));
+            const Voorbeeldlog voorbeeld = voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
+                                                        hoofd.omgeving().leesGlycerolfactor());
+            for (const auto& [naam, tekst] : voorbeeld.begin)
+                if (auto* veld = log->findChild<QLineEdit*>(QString::fromUtf8(naam)))
+                    veld->setText(tekst);
+            log->zetLog(voorbeeld.log);
         });
 
     // First the pages as they come up, then the brewing pages after "Bereken".

@@ -106,6 +106,23 @@ std::optional<QString> QtDialogen::openBestand(const QString& startNaam, const Q
     return dialoog.selectedFiles().constFirst();
 }
 
+QStringList Dialogen::openBestanden(const QString& map, const QString& filter)
+{
+    const std::optional<QString> naam = openBestand(map, filter);
+    return naam ? QStringList { *naam } : QStringList();
+}
+
+QStringList QtDialogen::openBestanden(const QString& map, const QString& filter)
+{
+    QFileDialog dialoog(ouder_, QString(), map, alsQtFilter(filter));
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFiles);
+    const NieuweLus lus;
+    if (dialoog.exec() != QDialog::Accepted)
+        return {};
+    return dialoog.selectedFiles();
+}
+
 std::optional<QString> QtDialogen::bewaarBestand(const QString& startNaam, const QString& filter)
 {
     QFileDialog dialoog(ouder_, QString(), QString(), alsQtFilter(filter));

@@ -5,6 +5,7 @@
 #include "melding.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
     // Open and save dialogs; empty when the user cancels.
     virtual std::optional<QString> openBestand(const QString& startNaam, const QString& filter) = 0;
     virtual std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) = 0;
+    // An open dialog for one or more existing files; empty when the user cancels.
+    // By default the dialog of openBestand, for one file.
+    virtual QStringList openBestanden(const QString& map, const QString& filter);
     // The print dialog: the user chooses a printer and its settings in printer;
     // false when the user cancels.
     virtual bool kiesPrinter(QPrinter& printer) = 0;
@@ -50,6 +54,7 @@ public:
     Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+    QStringList openBestanden(const QString& map, const QString& filter) override;
     bool kiesPrinter(QPrinter& printer) override;
 
     // Text as a message box shows it: line breaks for carriage returns, and an

@@ -1,5 +1,8 @@
 #include "brouwsel.h"
 
+#include "bestanden.h"
+#include "csvimport.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -17,6 +20,11 @@ BrouwselFout::BrouwselFout(QString s, QString r)
     , reden(std::move(r))
 {
     tekst_ = (sleutel.isEmpty() ? reden : QStringLiteral("%1: %2").arg(sleutel, reden)).toStdString();
+}
+
+OngeldigBrouwsel::OngeldigBrouwsel(const QString& naam, const BrouwselFout& fout)
+    : tekst_(QStringLiteral("Ongeldig brouwsel \"%1\". %2").arg(naam, QString::fromUtf8(fout.what())).toStdString())
+{
 }
 
 namespace {
@@ -96,10 +104,22 @@ public:
     void einde(char haakje)
     {
         --diepte_;
-        if (!eerste_)
+        if (!eerste_ && !opRegel_)
             nieuweRegel();
         tekst += haakje;
         eerste_ = false;
+    }
+    // An object on one line, for the many rows of a log.
+    void beginRegel()
+    {
+        element();
+        begin('{');
+        opRegel_ = true;
+    }
+    void eindeRegel()
+    {
+        einde('}');
+        opRegel_ = false;
     }
     // The key of the next value in an object, or the separator before the next item of a list.
     void sleutel(const QString& naam)
@@ -111,9 +131,10 @@ public:
     void element()
     {
         if (!eerste_)
-            tekst += ',';
+            tekst += opRegel_ ? ", " : ",";
+        if (!opRegel_)
+            nieuweRegel();
         eerste_ = false;
-        nieuweRegel();
     }
     void tekenreeks(const QString& s)
     {
@@ -156,6 +177,7 @@ private:
     }
     int diepte_ = 0;
     bool eerste_ = true;
+    bool opRegel_ = false;
 };
 
 template <class T, std::size_t N>
@@ -209,8 +231,54 @@ void schrijfVenster(Schrijver& s, const char* naam, const Vensterinhoud& v)
     s.einde('}');
 }
 
+void schrijfLogregel(Schrijver& s, const Logregel& r, const bool* alleenGerstemout)
+{
+    s.beginRegel();
+    s.sleutel(QStringLiteral("tijd"));
+    s.tekenreeks(QString::fromStdString(tijdNaarTekst(r.tijd)));
+    const auto meting = [&](const char* naam, const std::optional<double>& waarde) {
+        if (waarde) {
+            s.sleutel(QString::fromUtf8(naam));
+            s.getal(*waarde);
+        }
+    };
+    meting("SG", r.SG);
+    if (!alleenGerstemout) {
+        meting("temperatuur", r.temperatuur);
+        s.sleutel(QStringLiteral("digitaal"));
+        s.waarheid(r.digitaal);
+    }
+    meting("Brix", r.Brix);
+    s.sleutel(QStringLiteral("notitie"));
+    s.tekenreeks(QString::fromStdString(r.notitie));
+    if (alleenGerstemout) {
+        s.sleutel(QStringLiteral("alleenGerstemout"));
+        s.waarheid(*alleenGerstemout);
+    }
+    s.eindeRegel();
+}
+
+void schrijfLog(Schrijver& s, const Gistingslog& log)
+{
+    s.sleutel(QStringLiteral("gistingsverloop"));
+    s.begin('{');
+    s.sleutel(QStringLiteral("regels"));
+    s.begin('[');
+    for (const Logregel& r : log.regels)
+        schrijfLogregel(s, r, nullptr);
+    s.einde(']');
+    s.sleutel(QStringLiteral("ijkpunten"));
+    s.begin('[');
+    for (const Ijkpuntregel& p : log.ijkpunten)
+        schrijfLogregel(s, p.regel, &p.alleenGerstemout);
+    s.einde(']');
+    s.einde('}');
+}
+
 // ---- reading: a small JSON parser that keeps the text of every number, so
 // that std::from_chars reads it and a fault can name its key.
+
+struct Jsonlid;
 
 struct Json {
     enum class Soort { Null, Waarheid, Getal, Tekst, Lijst, Object };
@@ -219,7 +287,13 @@ struct Json {
     QByteArray getal; // the number as written
     QString tekst;
     std::vector<Json> lijst;
-    std::vector<std::pair<QString, Json>> leden;
+    // Not std::pair: its constructors need Json complete here.
+    std::vector<Jsonlid> leden;
+};
+
+struct Jsonlid {
+    QString naam;
+    Json waarde;
 };
 
 class Parser {
@@ -292,7 +366,7 @@ private:
                     if (bestaand == naam)
                         throw BrouwselFout(naam, QStringLiteral("de sleutel staat er twee keer in"));
                 verwacht(':', "':' verwacht");
-                j.leden.emplace_back(std::move(naam), waarde(diepte + 1));
+                j.leden.push_back({ std::move(naam), waarde(diepte + 1) });
                 spatie();
             } while (neem(','));
             verwacht('}', "',' of '}' verwacht");
@@ -572,6 +646,76 @@ public:
         if (const Json* w = lid(*object, p, "koppelingen", false))
             v.koppelingen = namen(*w, pad(p, QStringLiteral("koppelingen")));
     }
+
+    // A reading or an ijkpunt (alleenGerstemout given); its values as a typed cell takes them.
+    Logregel logregel(const Json& w, const QString& p, bool* alleenGerstemout)
+    {
+        eis(w, Json::Soort::Object, p);
+        if (alleenGerstemout)
+            merkOnbekend(w, p, { "tijd", "SG", "Brix", "notitie", "alleenGerstemout" });
+        else
+            merkOnbekend(w, p, { "tijd", "SG", "temperatuur", "digitaal", "Brix", "notitie" });
+        Logregel r;
+        const QString pt = pad(p, QStringLiteral("tijd"));
+        const Json& tijd = *lid(w, p, "tijd", true);
+        eis(tijd, Json::Soort::Tekst, pt);
+        const std::optional<Tijdstip> t = leesTijdstip(tijd.tekst.toStdString());
+        if (!t || t->metZone)
+            fout(pt, QStringLiteral("geen tijdstip als 2026-03-01 14:15:00: \"%1\"").arg(tijd.tekst));
+        r.tijd = t->seconden;
+        const auto meting = [&](const char* naam, Logkolom kolom) -> std::optional<double> {
+            const Json* x = lid(w, p, naam, false);
+            if (!x)
+                return std::nullopt;
+            const QString s = pad(p, QString::fromUtf8(naam));
+            const double waarde = getal(*x, s);
+            if (const std::string reden = logwaardeFout(kolom, waarde); !reden.empty())
+                fout(s, QString::fromStdString(reden));
+            return waarde;
+        };
+        const auto waarheid = [&](const char* naam, bool standaard) {
+            const Json* x = lid(w, p, naam, false);
+            if (!x)
+                return standaard;
+            eis(*x, Json::Soort::Waarheid, pad(p, QString::fromUtf8(naam)));
+            return x->waarheid;
+        };
+        r.SG = meting("SG", Logkolom::SG);
+        r.Brix = meting("Brix", Logkolom::Brix);
+        if (alleenGerstemout) {
+            *alleenGerstemout = waarheid("alleenGerstemout", true);
+        } else {
+            r.temperatuur = meting("temperatuur", Logkolom::Temperatuur);
+            r.digitaal = waarheid("digitaal", false);
+        }
+        if (const Json* x = lid(w, p, "notitie", false)) {
+            eis(*x, Json::Soort::Tekst, pad(p, QStringLiteral("notitie")));
+            r.notitie = x->tekst.toStdString();
+        }
+        return r;
+    }
+
+    void gistingsverloop(const Json& object, Gistingslog& log)
+    {
+        const QString p = QStringLiteral("gistingsverloop");
+        eis(object, Json::Soort::Object, p);
+        merkOnbekend(object, p, { "regels", "ijkpunten" });
+        const auto elk = [&](const char* naam, auto&& neem) {
+            const Json* w = lid(object, p, naam, false);
+            if (!w)
+                return;
+            const QString pl = pad(p, QString::fromUtf8(naam));
+            eis(*w, Json::Soort::Lijst, pl);
+            for (std::size_t i = 0; i < w->lijst.size(); ++i)
+                neem(w->lijst[i], QStringLiteral("%1[%2]").arg(pl).arg(i));
+        };
+        elk("regels", [&](const Json& w, const QString& pi) { log.regels.push_back(logregel(w, pi, nullptr)); });
+        elk("ijkpunten", [&](const Json& w, const QString& pi) {
+            Ijkpuntregel punt;
+            punt.regel = logregel(w, pi, &punt.alleenGerstemout);
+            log.ijkpunten.push_back(std::move(punt));
+        });
+    }
 };
 
 } // namespace
@@ -623,6 +767,8 @@ QByteArray brouwselTekst(const Brouwsel& b)
     schrijfRecord(s, "hoog", b.metingHoog, metingLeden);
     s.einde('}');
 
+    schrijfLog(s, b.gistingsverloop);
+
     s.einde('}');
     s.tekst += '\n';
     return s.tekst;
@@ -640,11 +786,12 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
         Lezer::fout(QStringLiteral("formaat"),
             QStringLiteral("geen brouwsel: \"%1\" verwacht").arg(QString::fromUtf8(brouwselFormaat)));
     const int versie = Lezer::geheel(*l.lid(document, {}, "versie", true), QStringLiteral("versie"));
-    if (versie != brouwselVersie)
-        Lezer::fout(QStringLiteral("versie"), QStringLiteral("versie %1 kan dit programma niet lezen (het leest versie %2)")
-                                                  .arg(versie)
-                                                  .arg(brouwselVersie));
-    l.merkOnbekend(document, {}, { "formaat", "versie", "brouwsel", "vensters", "records", "calibratie" });
+    if (versie < 1 || versie > brouwselVersie)
+        Lezer::fout(QStringLiteral("versie"),
+            QStringLiteral("versie %1 kan dit programma niet lezen (het leest versie 1 tot %2)")
+                .arg(versie)
+                .arg(brouwselVersie));
+    l.merkOnbekend(document, {}, { "formaat", "versie", "brouwsel", "vensters", "records", "calibratie", "gistingsverloop" });
 
     GelezenBrouwsel gelezen;
     Brouwsel& b = gelezen.brouwsel;
@@ -700,6 +847,20 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
     l.record(calibratie, pc, "laag", b.metingLaag, metingLeden);
     l.record(calibratie, pc, "hoog", b.metingHoog, metingLeden);
 
+    // Version 1 has no log: the batch then has an empty one.
+    if (const Json* log = l.lid(document, {}, "gistingsverloop", false))
+        l.gistingsverloop(*log, b.gistingsverloop);
+
     gelezen.onbekend = l.onbekend;
     return gelezen;
+}
+
+GelezenBrouwsel leesBrouwselbestand(const QString& naam)
+{
+    const QByteArray tekst = leesHeel(naam, brouwselMaximum);
+    try {
+        return leesBrouwsel(tekst);
+    } catch (const BrouwselFout& fout) {
+        throw OngeldigBrouwsel(naam, fout);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "brouwproces.h"
 #include "calibratie.h"
+#include "logcellen.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -52,12 +53,16 @@ struct Brouwsel {
     TCalibratielijnen calibratielijnen;
     TCalibratiemeting metingLaag;
     TCalibratiemeting metingHoog;
+    Gistingslog gistingsverloop;
 };
 
 inline constexpr const char* brouwselFormaat = "brouwlab-brouwsel";
-inline constexpr int brouwselVersie = 1;
-// A brew file is a few tens of kB; this bound keeps a wrong file out of memory.
-inline constexpr qint64 brouwselMaximum = 4 * 1024 * 1024;
+// Version 2 added the fermentation log; version 1 files open with an empty log.
+inline constexpr int brouwselVersie = 2;
+// A brew file is a few tens of kB, a long logger import a few MB (about 100
+// bytes a reading); this bound keeps a wrong file out of memory. Saving refuses
+// a text above it rather than write a file that cannot be opened.
+inline constexpr qint64 brouwselMaximum = 64 * 1024 * 1024;
 
 // A fault in a brew file's content: the key where it lies (a path such as
 // "records.werkrecept.moutgewicht", empty for the file as a whole) and the reason.
@@ -82,6 +87,22 @@ struct GelezenBrouwsel {
     QStringList onbekend;
 };
 
-// Checks the whole text and gives its content; the first fault throws BrouwselFout.
+// A brew file that is not one: its name, the key and the reason, as the error
+// box shows them ("Ongeldig brouwsel "x.brouw". records.werkrecept.druk: ontbreekt").
+class OngeldigBrouwsel : public std::exception {
+public:
+    OngeldigBrouwsel(const QString& naam, const BrouwselFout& fout);
+    const char* what() const noexcept override { return tekst_.c_str(); }
+
+private:
+    std::string tekst_;
+};
+
+// Checks the whole text (version 1 or 2) and gives its content; the first fault throws BrouwselFout.
 // Fields missing from a window's lists are missing from the result too.
 GelezenBrouwsel leesBrouwsel(const QByteArray& tekst);
+
+// The file naam read whole (at most brouwselMaximum bytes) and checked. A file
+// that cannot be read throws BestandsFout, one that is no valid brew file
+// OngeldigBrouwsel; both name the file.
+GelezenBrouwsel leesBrouwselbestand(const QString& naam);

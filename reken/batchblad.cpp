@@ -3,6 +3,7 @@
 #include "getaltekst.h"
 #include "uitkomsten.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -142,7 +143,31 @@ Bladsectie uitkomstsectie(const TBrouwresultaat& r)
     return s;
 }
 
-std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties)
+Bladtabel laatsteMetingen(const std::vector<Logregel>& regels, const std::vector<Logevaluatie>& evaluaties,
+                          std::size_t aantal)
+{
+    Bladtabel t;
+    t.koppen = { "datum en tijd", "SG", "temp. °C", "Brix", "ware SG", "Plato", "% vol", "schijnb. vergisting %",
+                 "notitie" };
+    const std::size_t n = std::min(regels.size(), evaluaties.size());
+    for (std::size_t i = n > aantal ? n - aantal : 0; i < n; ++i) {
+        const Logregel& r = regels[i];
+        const Logevaluatie& e = evaluaties[i];
+        std::string notitie = r.notitie;
+        if (e.uitkomst.status == Rijstatus::Ongeldig || e.uitkomst.status == Rijstatus::Onrealistisch) {
+            const std::string status = e.uitkomst.status == Rijstatus::Ongeldig ? "ongeldig" : "onrealistisch";
+            notitie = notitie.empty() ? status : status + "; " + notitie;
+        }
+        t.rijen.push_back({ logcelTekst(r, Logkolom::Tijd), logcelTekst(r, Logkolom::SG),
+                            logcelTekst(r, Logkolom::Temperatuur), logcelTekst(r, Logkolom::Brix),
+                            logfiguurTekst(e, Logfiguur::WareSG), logfiguurTekst(e, Logfiguur::Plato),
+                            logfiguurTekst(e, Logfiguur::Alcohol), logfiguurTekst(e, Logfiguur::Schijnbaar),
+                            std::move(notitie) });
+    }
+    return t;
+}
+
+std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties, const Bladlog* log)
 {
     // Two columns of about the same number of lines, the sections kept in order.
     std::size_t totaal = 0;
@@ -178,6 +203,32 @@ std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& se
             "<tr><th class=\"kop\">Notities</th></tr><tr><td>"
         // Room to write by hand when there are no notes.
         + (kop.notities.empty() ? std::string("<br><br><br>") : alsHtml(kop.notities)) + "</td></tr></table>";
+    if (log && !log->metingen.rijen.empty()) {
+        const Bladtabel& t = log->metingen;
+        // On a page of its own, after the notes: the first page stays the one to pin up.
+        html += "<table class=\"sectie\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" "
+                "style=\"page-break-before: always\"><tr><th class=\"kop\">Gistingsverloop</th></tr></table>";
+        if (!log->grafiek.empty())
+            html += "<p align=\"center\"><img src=\"" + alsHtml(log->grafiek) + "\" width=\""
+                + std::to_string(log->breedte) + "\" height=\"" + std::to_string(log->hoogte) + "\"></p>";
+        html += "<table class=\"sectie\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">";
+        // Figures right-aligned under their headings; the time on one line, the note as text.
+        const auto cel = [&](std::size_t k) {
+            return k == 0 ? std::string("<td style=\"white-space: nowrap\">") : k + 1 == t.koppen.size() ? std::string("<td>")
+                                                                                : std::string("<td align=\"right\">");
+        };
+        html += "<tr class=\"eenheid\">";
+        for (std::size_t k = 0; k < t.koppen.size(); ++k)
+            html += cel(k) + alsHtml(t.koppen[k]) + "</td>";
+        html += "</tr>";
+        for (const auto& rij : t.rijen) {
+            html += "<tr>";
+            for (std::size_t k = 0; k < rij.size() && k < t.koppen.size(); ++k)
+                html += cel(k) + alsHtml(rij[k]) + "</td>";
+            html += "</tr>";
+        }
+        html += "</table>";
+    }
     html += "</body></html>";
     return html;
 }

@@ -4,6 +4,7 @@
 // texts of its fields and renders the HTML this gives.
 
 #include "brouwproces.h"
+#include "logcellen.h"
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,35 @@ Bladsectie batchsectie(const Batchkop& kop);
 // end the results window's fill.
 Bladsectie uitkomstsectie(const TBrouwresultaat& r);
 
+// A table of the sheet: column headings and rows of texts as shown.
+struct Bladtabel {
+    std::vector<std::string> koppen;
+    std::vector<std::vector<std::string>> rijen;
+
+    bool operator==(const Bladtabel&) const = default;
+};
+
+// How many readings of the fermentation log the sheet lists: what fits on its
+// page below the chart.
+inline constexpr std::size_t bladMetingen = 30;
+
+// The last (at most aantal) readings of a fermentation log, oldest first, with
+// their cells and figures as the log's table shows them; a row that could not
+// be evaluated says so where its note stands. evaluaties belong to regels, one each.
+Bladtabel laatsteMetingen(const std::vector<Logregel>& regels, const std::vector<Logevaluatie>& evaluaties,
+                          std::size_t aantal = bladMetingen);
+
+// The fermentation log on the sheet: its chart, a picture the document holds
+// under the name grafiek (empty: no chart) drawn breedte × hoogte layout pixels,
+// and its last readings.
+struct Bladlog {
+    std::string grafiek;
+    int breedte = 0;
+    int hoogte = 0;
+    Bladtabel metingen;
+};
+
 // The sheet as an HTML document for a rich-text layout: a title, the batch's
-// sections in two columns of tables, the notes; every text escaped.
-std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties);
+// sections in two columns of tables, the notes, and when log is given and has
+// readings the fermentation log on a second page; every text escaped.
+std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& secties, const Bladlog* log = nullptr);

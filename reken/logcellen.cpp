@@ -42,24 +42,52 @@ std::string zetLogcel(Logregel& regel, Logkolom kolom, std::string_view tekst)
     std::optional<double> getal = leesGetalTekst(tekst);
     if (!getal)
         return "geen getal (decimale punt, bijvoorbeeld 1050 of 19.5)";
-    switch (kolom) {
-    case Logkolom::SG:
-        if (*getal >= sgPromilleVanaf)
-            *getal = deel(*getal, 1000);
-        if (!binnen(*getal, laagsteAflezing, hoogsteAflezing))
-            return "SG buiten 950–1200";
-        break;
-    case Logkolom::Temperatuur:
-        if (!binnen(*getal, laagsteTemperatuur, hoogsteTemperatuur))
-            return "temperatuur buiten 0–80 °C";
-        break;
-    default:
-        if (!binnen(*getal, laagsteBrix, hoogsteBrix))
-            return "Brix buiten 0–40";
-        break;
-    }
+    if (kolom == Logkolom::SG && *getal >= sgPromilleVanaf)
+        *getal = deel(*getal, 1000);
+    if (std::string reden = logwaardeFout(kolom, *getal); !reden.empty())
+        return reden;
     cel = *getal;
     return {};
+}
+
+std::string logwaardeFout(Logkolom kolom, double waarde)
+{
+    switch (kolom) {
+    case Logkolom::SG:
+        return binnen(waarde, laagsteAflezing, hoogsteAflezing) ? "" : "SG buiten 950–1200";
+    case Logkolom::Temperatuur:
+        return binnen(waarde, laagsteTemperatuur, hoogsteTemperatuur) ? "" : "temperatuur buiten 0–80 °C";
+    case Logkolom::Brix:
+        return binnen(waarde, laagsteBrix, hoogsteBrix) ? "" : "Brix buiten 0–40";
+    default:
+        return "geen aflezing";
+    }
+}
+
+std::string logfiguurTekst(const Logevaluatie& e, Logfiguur figuur)
+{
+    const Rijuitkomst& u = e.uitkomst;
+    if (u.status != Rijstatus::Berekend)
+        return {};
+    struct Getoond {
+        std::optional<double> waarde;
+        double schaal;
+        int decimalen;
+    };
+    const Getoond g = [&]() -> Getoond {
+        switch (figuur) {
+        case Logfiguur::SG20: return {u.SG20, 1000, 1};
+        case Logfiguur::WareSG: return {u.SG, 1000, 1};
+        case Logfiguur::Plato: return {u.Plato, 1, 2};
+        case Logfiguur::Alcohol: return {u.alcoholVolume, 1, 2};
+        case Logfiguur::Schijnbaar: return {u.schijnbareVergisting, 1, 1};
+        case Logfiguur::Werkelijk: return {u.werkelijkeVergisting, 1, 1};
+        case Logfiguur::Extract: return {u.werkelijkExtract, 1, 2};
+        case Logfiguur::Novotny: return {e.novotnySG, 1000, 1};
+        }
+        return {std::nullopt, 1, 0};
+    }();
+    return g.waarde ? getalNaarTekst(*g.waarde * g.schaal, 1, g.decimalen) : std::string();
 }
 
 std::string logcelTekst(const Logregel& regel, Logkolom kolom)

@@ -45,12 +45,28 @@ struct Logevaluatie {
 // gravities. Never throws for a fault of the model.
 Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel);
 
-// The whole log of one batch as a brew file keeps it: the original gravity
-// fields' texts as typed (SG × 1000, Plato, Brix, Zeiss, Ri), the hydrometer's
-// calibration temperature, the readings and the worts read on both instruments.
+// Why waarde cannot be the value of the reading cell kolom (SG, Temperatuur or
+// Brix; an SG as a ratio): the reason a typed cell gives; empty when it can.
+std::string logwaardeFout(Logkolom kolom, double waarde);
+
+// The figures a row shows beside its readings.
+enum class Logfiguur { SG20, WareSG, Plato, Alcohol, Schijnbaar, Werkelijk, Extract, Novotny };
+
+// The figure as the log's table shows it ("1012.3", "4.85"); empty when the row
+// has none (not evaluated, faulted, or a figure its readings do not give).
+std::string logfiguurTekst(const Logevaluatie& evaluatie, Logfiguur figuur);
+
+// A wort read on both instruments as the table of ijkpunten holds it: the SG as
+// typed (a ratio), the Brix as read; either may still be missing.
+struct Ijkpuntregel {
+    Logregel regel;
+    bool alleenGerstemout = true;
+};
+
+// What a brew file keeps of the fermentation log besides the page's fields (the
+// original gravity and the hydrometer's calibration temperature are fields):
+// the readings and the worts read on both instruments.
 struct Gistingslog {
-    std::string beginSG, beginPlato, beginBrix, beginZeiss, beginRi;
-    std::string ijktemperatuur = "20";
     std::vector<Logregel> regels;
-    std::vector<Ijkpunt> ijkpunten;
+    std::vector<Ijkpuntregel> ijkpunten;
 };

@@ -51,7 +51,38 @@ Brouwsel volBrouwsel()
     b.hoofdvenster.koppelingen = { "EindSG1Edit", "Eindplato1Edit" };
     b.receptvenster.velden = { { "moutgewichtEdit", "4500" } };
     b.brouwconstantenvenster.keuzes = { { "x", 1 } };
+    // Readings with every cell present or missing, all 17 digits of an SG, a
+    // note that needs escaping; an ijkpunt that still lacks its Brix.
+    b.gistingsverloop.regels = {
+        { 1772374500, 1.0502, 19.5, true, std::nullopt, "aangesteld, \"US-05\"\nregel 2" },
+        { 1772460900, std::nullopt, std::nullopt, false, 7.25, "" },
+        { 1772547330, 1.0123456789012345, 18.0, false, 6.1, "droog gehopt" },
+        { 1772633700, std::nullopt, std::nullopt, false, std::nullopt, "alleen een notitie" },
+    };
+    b.gistingsverloop.ijkpunten = { { { 1769904000, 1.048, std::nullopt, false, 12.1, "pils" }, true },
+        { { 1770000000, 1.052, std::nullopt, false, std::nullopt, "met rijst" }, false } };
     return b;
+}
+
+bool gelijk(const Logregel& a, const Logregel& b)
+{
+    const auto bits = [](const std::optional<double>& x, const std::optional<double>& y) {
+        return x.has_value() == y.has_value() && (!x || bitGelijk(*x, *y));
+    };
+    return a.tijd == b.tijd && bits(a.SG, b.SG) && bits(a.temperatuur, b.temperatuur) && a.digitaal == b.digitaal
+        && bits(a.Brix, b.Brix) && a.notitie == b.notitie;
+}
+
+void verwachtGelijk(const Gistingslog& a, const Gistingslog& b)
+{
+    ASSERT_EQ(a.regels.size(), b.regels.size());
+    for (std::size_t i = 0; i < a.regels.size(); ++i)
+        EXPECT_TRUE(gelijk(a.regels[i], b.regels[i])) << "regel " << i;
+    ASSERT_EQ(a.ijkpunten.size(), b.ijkpunten.size());
+    for (std::size_t i = 0; i < a.ijkpunten.size(); ++i) {
+        EXPECT_TRUE(gelijk(a.ijkpunten[i].regel, b.ijkpunten[i].regel)) << "ijkpunt " << i;
+        EXPECT_EQ(a.ijkpunten[i].alleenGerstemout, b.ijkpunten[i].alleenGerstemout) << "ijkpunt " << i;
+    }
 }
 
 void verwachtGelijk(const Brouwsel& a, const Brouwsel& b)
@@ -67,6 +98,7 @@ void verwachtGelijk(const Brouwsel& a, const Brouwsel& b)
     EXPECT_TRUE(bitGelijk(a.calibratielijnen, b.calibratielijnen));
     EXPECT_TRUE(bitGelijk(a.metingLaag, b.metingLaag));
     EXPECT_TRUE(bitGelijk(a.metingHoog, b.metingHoog));
+    verwachtGelijk(a.gistingsverloop, b.gistingsverloop);
 }
 
 TEST(Brouwsel, heenEnTerugGeeftAllesBitVoorBitTerug)
@@ -101,18 +133,49 @@ TEST(Brouwsel, voorbeeldbestandIsLeesbaar)
     EXPECT_EQ(g.brouwsel.gegevens.naam, QStringLiteral("Blond van de Sint-Jansstraat"));
     EXPECT_EQ(g.brouwsel.gegevens.datum, QDate(2026, 3, 14));
     EXPECT_EQ(g.brouwsel.gegevens.volume, 19.5);
+    ASSERT_EQ(g.brouwsel.gistingsverloop.regels.size(), 3u);
+    EXPECT_EQ(g.brouwsel.gistingsverloop.regels[1].Brix, std::optional<double>(7.4));
+    ASSERT_EQ(g.brouwsel.gistingsverloop.ijkpunten.size(), 1u);
+}
+
+// A file of the first version has no log: it opens with an empty one, and the
+// rest of it as before.
+TEST(Brouwsel, versie1ZonderLogGeeftEenLegeLog)
+{
+    Brouwsel b = volBrouwsel();
+    QByteArray tekst = brouwselTekst(b);
+    const qsizetype log = tekst.indexOf(",\n  \"gistingsverloop\"");
+    ASSERT_GT(log, 0);
+    tekst = tekst.left(log) + "\n}\n";
+    tekst.replace("\"versie\": 2", "\"versie\": 1");
+    const GelezenBrouwsel g = leesBrouwsel(tekst);
+    EXPECT_TRUE(g.onbekend.isEmpty());
+    b.gistingsverloop = {};
+    verwachtGelijk(g.brouwsel, b);
+}
+
+TEST(Brouwsel, logregelsStaanElkOpEenRegel)
+{
+    Brouwsel b;
+    b.gistingsverloop.regels = { { 1772374500, 1.0502, 19.5, false, 12.8, "" } };
+    EXPECT_TRUE(brouwselTekst(b).contains(
+        "\n      {\"tijd\": \"2026-03-01 14:15:00\", \"SG\": 1.0502, \"temperatuur\": 19.5, \"digitaal\": false, "
+        "\"Brix\": 12.8, \"notitie\": \"\"}\n"))
+        << brouwselTekst(b).toStdString();
 }
 
 TEST(Brouwsel, onbekendeSleutelsWordenOvergeslagenEnGenoemd)
 {
     QByteArray tekst = brouwselTekst(Brouwsel {});
-    tekst.replace("\"versie\": 1,", "\"versie\": 1, \"kleur\": \"amber\",");
+    tekst.replace("\"versie\": 2,", "\"versie\": 2, \"kleur\": \"amber\",");
+    tekst.replace("\"ijkpunten\": []", "\"ijkpunten\": [], \"grafiek\": 1");
     tekst.replace("\"druk\": 0", "\"druk\": 0, \"hop\": 30");
     tekst.replace("\"koppelingen\": []\n    },\n    \"receptvenster\"",
         "\"koppelingen\": [], \"extra\": {}\n    },\n    \"receptvenster\"");
     const GelezenBrouwsel g = leesBrouwsel(tekst);
     EXPECT_EQ(g.onbekend,
-        (QStringList { "kleur", "vensters.hoofdvenster.extra", "records.werkrecept.hop", "records.receptvenster.hop" }));
+        (QStringList { "kleur", "vensters.hoofdvenster.extra", "records.werkrecept.hop", "records.receptvenster.hop",
+            "gistingsverloop.grafiek" }));
 }
 
 struct Fout {
@@ -122,7 +185,14 @@ struct Fout {
     const char* reden; // the start of the reason
 };
 
-QByteArray goed() { return brouwselTekst(Brouwsel {}); }
+// A batch with one reading and one ijkpunt in its log.
+QByteArray goed()
+{
+    Brouwsel b;
+    b.gistingsverloop.regels = { { 1772374500, 1.0502, 19.5, false, 12.8, "" } };
+    b.gistingsverloop.ijkpunten = { { { 1769904000, 1.048, std::nullopt, false, 12.1, "" }, true } };
+    return brouwselTekst(b);
+}
 QByteArray vervang(const char* van, const char* naar)
 {
     QByteArray t = goed();
@@ -140,9 +210,10 @@ const Fout fouten[] = {
     { "tekst na het object", [] { return goed() + "{}"; }, "", "geen geldige JSON: tekst na het einde" },
     { "geen UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"caf\xe9\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
     { "ander formaat", [] { return vervang("brouwlab-brouwsel", "iets-anders"); }, "formaat", "geen brouwsel" },
-    { "zonder formaat", [] { return QByteArray("{\"versie\": 1}"); }, "formaat", "ontbreekt" },
-    { "versie 99", [] { return vervang("\"versie\": 1", "\"versie\": 99"); }, "versie", "versie 99 kan dit programma niet lezen" },
-    { "versie als tekst", [] { return vervang("\"versie\": 1", "\"versie\": \"1\""); }, "versie", "een getal verwacht, een tekst gevonden" },
+    { "zonder formaat", [] { return QByteArray("{\"versie\": 2}"); }, "formaat", "ontbreekt" },
+    { "versie 99", [] { return vervang("\"versie\": 2", "\"versie\": 99"); }, "versie", "versie 99 kan dit programma niet lezen" },
+    { "versie 0", [] { return vervang("\"versie\": 2", "\"versie\": 0"); }, "versie", "versie 0 kan dit programma niet lezen" },
+    { "versie als tekst", [] { return vervang("\"versie\": 2", "\"versie\": \"2\""); }, "versie", "een getal verwacht, een tekst gevonden" },
     { "getal als tekst", [] { return vervang("\"moutgewicht\": 0", "\"moutgewicht\": \"4500\""); },
         "records.werkrecept.moutgewicht", "een getal verwacht, een tekst gevonden" },
     { "1e999", [] { return vervang("\"msrend\": 0", "\"msrend\": 1e999"); }, "records.werkconstanten.msrend",
@@ -167,6 +238,34 @@ const Fout fouten[] = {
     { "dubbele sleutel", [] { return vervang("\"druk\": 0", "\"druk\": 0, \"druk\": 1"); }, "druk", "de sleutel staat er twee keer in" },
     { "te diep genest", [] { return vervang("\"velden\": {}", ("\"velden\": {\"x\": " + QByteArray(40, '[') + QByteArray(40, ']') + "}").constData()); },
         "", "geen geldige JSON: te diep genest" },
+    { "log geen object", [] { return vervang("\"gistingsverloop\": {", "\"gistingsverloop\": [], \"x\": {"); },
+        "gistingsverloop", "een object verwacht, een lijst gevonden" },
+    { "logregels geen lijst", [] { return vervang("\"regels\": [", "\"regels\": {}, \"x\": ["); },
+        "gistingsverloop.regels", "een lijst verwacht, een object gevonden" },
+    { "logregel geen object", [] { return vervang("\"regels\": [", "\"regels\": [7, "); },
+        "gistingsverloop.regels[0]", "een object verwacht, een getal gevonden" },
+    { "SG als tekst", [] { return vervang("\"SG\": 1.0502", "\"SG\": \"1.0502\""); },
+        "gistingsverloop.regels[0].SG", "een getal verwacht, een tekst gevonden" },
+    { "SG 1e999", [] { return vervang("\"SG\": 1.0502", "\"SG\": 1e999"); },
+        "gistingsverloop.regels[0].SG", "getal 1e999 buiten het bereik" },
+    { "SG maal 1000", [] { return vervang("\"SG\": 1.0502", "\"SG\": 1050.2"); },
+        "gistingsverloop.regels[0].SG", "SG buiten 950–1200" },
+    { "temperatuur 300", [] { return vervang("\"temperatuur\": 19.5", "\"temperatuur\": 300"); },
+        "gistingsverloop.regels[0].temperatuur", "temperatuur buiten 0–80 °C" },
+    { "negatieve Brix", [] { return vervang("\"Brix\": 12.8", "\"Brix\": -1"); },
+        "gistingsverloop.regels[0].Brix", "Brix buiten 0–40" },
+    { "tijd onleesbaar", [] { return vervang("\"2026-03-01 14:15:00\"", "\"gisteren\""); },
+        "gistingsverloop.regels[0].tijd", "geen tijdstip" },
+    { "tijd met zone", [] { return vervang("\"2026-03-01 14:15:00\"", "\"2026-03-01T14:15:00Z\""); },
+        "gistingsverloop.regels[0].tijd", "geen tijdstip" },
+    { "regel zonder tijd", [] { return vervang("\"tijd\": \"2026-03-01 14:15:00\", ", ""); },
+        "gistingsverloop.regels[0].tijd", "ontbreekt" },
+    { "digitaal als getal", [] { return vervang("\"digitaal\": false", "\"digitaal\": 0"); },
+        "gistingsverloop.regels[0].digitaal", "true of false verwacht" },
+    { "ijkpunt gerstemout als tekst", [] { return vervang("\"alleenGerstemout\": true", "\"alleenGerstemout\": \"ja\""); },
+        "gistingsverloop.ijkpunten[0].alleenGerstemout", "true of false verwacht" },
+    { "ijkpuntnotitie als getal", [] { return vervang("\"notitie\": \"\", \"alleenGerstemout\"", "\"notitie\": 3, \"alleenGerstemout\""); },
+        "gistingsverloop.ijkpunten[0].notitie", "een tekst verwacht, een getal gevonden" },
 };
 
 TEST(Brouwsel, elkeFoutNoemtSleutelEnReden)

@@ -128,4 +128,43 @@ TEST(Batchblad, TweeKolommenInVolgorde)
     EXPECT_EQ(batchbladHtml({}, { klein }).find("width=\"48%\""), std::string::npos);
 }
 
+// The log's last readings: the newest rows only, cells and figures as the log's
+// table writes them, a row without figures saying why beside its note.
+TEST(Batchblad, LaatsteMetingenVanHetGistingsverloop)
+{
+    std::vector<Logregel> regels;
+    std::vector<Logevaluatie> evaluaties;
+    for (int i = 0; i < 5; ++i) {
+        regels.push_back({ 1772373600 + i * 86400, 1.050 - 0.008 * i, 19.5, false, std::nullopt, i == 4 ? "koud" : "" });
+        Logevaluatie e;
+        e.uitkomst.status = i == 4 ? Rijstatus::Onrealistisch : Rijstatus::Berekend;
+        e.uitkomst.SG = 1.050 - 0.008 * i;
+        e.uitkomst.Plato = 12.4 - 2 * i;
+        e.uitkomst.alcoholVolume = 0.9 * i;
+        e.uitkomst.schijnbareVergisting = 15.25 * i;
+        evaluaties.push_back(e);
+    }
+    const Bladtabel t = laatsteMetingen(regels, evaluaties, 3);
+    ASSERT_EQ(t.rijen.size(), 3u);
+    EXPECT_EQ(t.koppen.size(), t.rijen[0].size());
+    EXPECT_EQ(t.rijen[0], (std::vector<std::string> { "2026-03-03 14:00", "1034.0", "19.5", "", "1034.0", "8.40", "1.80",
+                                                       "30.5", "" }));
+    EXPECT_EQ(t.rijen[2], (std::vector<std::string> { "2026-03-05 14:00", "1018.0", "19.5", "", "", "", "", "",
+                                                       "onrealistisch; koud" }));
+    EXPECT_EQ(laatsteMetingen(regels, evaluaties).rijen.size(), 5u);
+
+    // The log on a page of its own, after the notes, with its chart; without readings no log at all.
+    Bladlog log { "grafiek.png", 670, 223, t };
+    const std::string html = batchbladHtml({}, {}, &log);
+    const auto notities = html.find(">Notities<");
+    const auto verloop = html.find(">Gistingsverloop<");
+    ASSERT_NE(verloop, std::string::npos);
+    EXPECT_LT(notities, verloop);
+    EXPECT_NE(html.find("page-break-before: always"), std::string::npos);
+    EXPECT_NE(html.find("<img src=\"grafiek.png\" width=\"670\" height=\"223\">"), std::string::npos);
+    EXPECT_NE(html.find("onrealistisch; koud"), std::string::npos);
+    log.metingen.rijen.clear();
+    EXPECT_EQ(batchbladHtml({}, {}, &log).find("Gistingsverloop"), std::string::npos);
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "batchbladafdruk.h"
 #include "applicatie.h"
+#include "gistingsverlooppagina.h"
 #include "hoofdvenster.h"
+#include "logmodel.h"
 #include "testdialogen.h"
 #include "testhulp.h"
 #include "uitkomstenvenster.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -130,6 +133,26 @@ private slots:
             QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
         // Everything, the results included, on one A4 page.
         QCOMPARE(blad->pageCount(), 1);
+    }
+
+    void gistingsverloopOpEenTweedeBlad()
+    {
+        Programma p;
+        auto* log = p.hoofd.findChild<GistingsverloopPagina*>();
+        QVERIFY(log);
+        log->metingen()->voegToe(std::vector<Logregel> { { 1772373600, 1.050, 19.5, false, std::nullopt, "" },
+            { 1772460000, 1.030, 18.5, false, std::nullopt, "droog gehopt" } });
+        const auto blad = maakBatchblad(p.hoofd, {});
+        QCOMPARE(blad->pageCount(), 2);
+        const QString tekst = blad->toPlainText();
+        for (const char* deel : { "Gistingsverloop", "2026-03-02 14:00", "1030.0", "droog gehopt" })
+            QVERIFY2(tekst.contains(QString::fromUtf8(deel)), deel);
+        // The chart is in the document, drawn on white at print resolution.
+        const QImage grafiek = blad->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("gistingsverloop.png")))
+                                   .value<QImage>();
+        QVERIFY(grafiek.width() >= 3 * 670);
+        QCOMPARE(grafiek.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(p.d.getoond.size(), 0);
     }
 
     void exporterenAlsPdf()

@@ -5,6 +5,8 @@
 #include "applicatie.h"
 #include "brouwbestand.h"
 #include "eindsgpagina.h"
+#include "gistingsverlooppagina.h"
+#include "logmodel.h"
 #include "hoofdvenster.h"
 #include "informatievenster.h"
 #include "receptvenster.h"
@@ -129,6 +131,12 @@ QString inhoudVerschil(const char* naam, const Vensterinhoud& a, const Vensterin
     return v;
 }
 
+bool gelijkeRegel(const Logregel& a, const Logregel& b)
+{
+    return a.tijd == b.tijd && a.SG == b.SG && a.temperatuur == b.temperatuur && a.digitaal == b.digitaal
+        && a.Brix == b.Brix && a.notitie == b.notitie;
+}
+
 // What differs between two states, empty when nothing does; the calibration
 // (its page and records) only when metCalibratie.
 QString verschil(const Brouwseltoestand& x, const Brouwseltoestand& y, bool metResultaten = true)
@@ -148,6 +156,22 @@ QString verschil(const Brouwseltoestand& x, const Brouwseltoestand& y, bool metR
     v += recordVerschil("calibratielijnen", a.calibratielijnen, b.calibratielijnen);
     v += recordVerschil("metingLaag", a.metingLaag, b.metingLaag);
     v += recordVerschil("metingHoog", a.metingHoog, b.metingHoog);
+    if (a.gistingsverloop.regels.size() != b.gistingsverloop.regels.size()
+        || a.gistingsverloop.ijkpunten.size() != b.gistingsverloop.ijkpunten.size())
+        v += QStringLiteral("log rows %1/%2 / %3/%4; ")
+                 .arg(a.gistingsverloop.regels.size())
+                 .arg(a.gistingsverloop.ijkpunten.size())
+                 .arg(b.gistingsverloop.regels.size())
+                 .arg(b.gistingsverloop.ijkpunten.size());
+    else {
+        for (std::size_t i = 0; i < a.gistingsverloop.regels.size(); ++i)
+            if (!gelijkeRegel(a.gistingsverloop.regels[i], b.gistingsverloop.regels[i]))
+                v += QStringLiteral("log row %1; ").arg(i);
+        for (std::size_t i = 0; i < a.gistingsverloop.ijkpunten.size(); ++i)
+            if (!gelijkeRegel(a.gistingsverloop.ijkpunten[i].regel, b.gistingsverloop.ijkpunten[i].regel)
+                || a.gistingsverloop.ijkpunten[i].alleenGerstemout != b.gistingsverloop.ijkpunten[i].alleenGerstemout)
+                v += QStringLiteral("ijkpunt %1; ").arg(i);
+    }
     if (metResultaten) {
         if (x.resultaatteksten != y.resultaatteksten)
             v += QStringLiteral("result texts; ");
@@ -211,6 +235,14 @@ void veranderAlles(Programma& p)
     vulRecord(werk.MetingHoog, i);
     p.a.Form1->omgeving().brouwsel = { QStringLiteral("Saison \"Zomer\""), QDate(2026, 6, 21), 23.25,
         QStringLiteral("gist: saison\nhop: Saaz") };
+    // The log: readings with and without each cell, an ijkpunt without its Brix.
+    auto* log = p.hoofd()->findChild<GistingsverloopPagina*>();
+    log->metingen()->voegToe(std::vector<Logregel> {
+        { 1782043200, 1.0512, 21.5, false, 12.9, "aangesteld \"saison\"\nregel 2" },
+        { 1782129600, std::nullopt, std::nullopt, false, 6.75, "" },
+        { 1782216000, 1.0123456789012345, std::nullopt, true, std::nullopt, "" } });
+    log->ijkpunten()->voegToe(Logregel { 1782000000, 1.0505, std::nullopt, false, 12.6, "wort" }, false);
+    log->ijkpunten()->voegToe(Logregel { 1782000060, 1.049, std::nullopt, false, std::nullopt, "nog geen Brix" });
 }
 
 } // namespace
@@ -375,6 +407,8 @@ private slots:
         QTest::newRow("calibratie geactiveerd") << "calibratie";
         QTest::newRow("receptvenster") << "receptvenster";
         QTest::newRow("brouwselgegevens") << "gegevens";
+        QTest::newRow("meting toegevoegd") << "meting";
+        QTest::newRow("ijkpunt bewerkt") << "ijkpunt";
     }
     void titelEnWijziging()
     {
@@ -387,6 +421,13 @@ private slots:
         QCOMPARE(p.hoofd()->windowTitle(), schoon);
         // A result written by a calculation is no change of the batch.
         klikKnop(p.hoofd(), "Button1");
+        QCOMPARE(p.hoofd()->windowTitle(), schoon);
+        // Nor are the log's figures evaluated again when its page shows.
+        auto* log = p.hoofd()->findChild<GistingsverloopPagina*>();
+        log->ijkpunten()->voegToe(Logregel { 1782000000, 1.0505, std::nullopt, false, 12.6, "wort" });
+        p.doe("actieOpslaan");
+        toonPaginaVan(log);
+        QApplication::processEvents();
         QCOMPARE(p.hoofd()->windowTitle(), schoon);
 
         if (wijziging == "veld") {
@@ -411,6 +452,11 @@ private slots:
             // The window's record changes when it reads its edits; its edit is a change already.
             p.a.receptForm->recept.moutgewicht = 1234;
             QTest::mouseClick(p.hoofd(), Qt::LeftButton);
+        } else if (wijziging == "meting") {
+            klikKnop(log, "regelToevoegenKnop");
+        } else if (wijziging == "ijkpunt") {
+            Logmodel* ijk = log->ijkpunten();
+            QVERIFY(ijk->setData(ijk->index(0, ijk->kolomVan("alleen gerstemout")), Qt::Unchecked, Qt::CheckStateRole));
         } else {
             p.doe("actieBrouwselgegevens");
             auto* venster = p.hoofd()->findChild<QDialog*>("brouwselVenster");
@@ -423,6 +469,65 @@ private slots:
         p.doe("actieOpslaan");
         QCOMPARE(p.hoofd()->windowTitle(), schoon);
         QVERIFY(!p.b.isGewijzigd());
+    }
+
+    void ijkpuntenUitAndereBrouwsels()
+    {
+        Programma p;
+        QTemporaryDir map;
+        QVERIFY(toonActief(p.hoofd()));
+        auto* log = p.hoofd()->findChild<GistingsverloopPagina*>();
+        toonPaginaVan(log);
+        log->findChild<QTabWidget*>(QStringLiteral("gistingsverloopTabs"))->setCurrentIndex(1);
+        Logmodel* ijk = log->ijkpunten();
+        ijk->voegToe(Logregel { 1782000000, 1.0505, std::nullopt, false, 12.6, "eigen wort" });
+
+        // Two complete worts, one of rice, and one still without its Brix.
+        Brouwsel blond;
+        blond.gegevens.naam = QStringLiteral("Blond");
+        blond.gistingsverloop.ijkpunten = {
+            { { 1770000000, 1.048, std::nullopt, false, 12.1, "" }, true },
+            { { 1771000000, 1.052, std::nullopt, false, 12.9, "met rijst" }, false },
+            { { 1772000000, 1.060, std::nullopt, false, std::nullopt, "" }, true },
+        };
+        const QString a = map.filePath("blond.brouw");
+        schrijf(a, brouwselTekst(blond));
+        const QString b = map.filePath("leeg.brouw");
+        schrijf(b, brouwselTekst(Brouwsel {}));
+        const QString slecht = map.filePath("slecht.brouw");
+        schrijf(slecht, QByteArray(brouwselTekst(blond)).replace("\"SG\": 1.048", "\"SG\": \"1.048\""));
+
+        p.d.wis();
+        p.d.bestandsnamen = { a + QLatin1Char('\n') + b };
+        klikKnop(log, "ijkpuntenUitBrouwselsKnop");
+        QCOMPARE(p.d.soorten(), (QStringList { "open", "informatie" }));
+        QCOMPARE(p.d.filters, QStringList { "Brouwsels|*.brouw" });
+        QCOMPARE(p.d.teksten("informatie").constFirst(),
+            QStringLiteral("2 ijkpunten toegevoegd uit 2 brouwsels.\rZonder ijkpunt met SG en Brix: leeg.brouw.\r"
+                           "Klik op \"Refractometer ijken\" om ze te gebruiken."));
+        QCOMPARE(ijk->rowCount(), 3);
+        QCOMPARE(ijk->regel(0).notitie, std::string("Blond"));
+        QCOMPARE(ijk->regel(1).notitie, std::string("Blond – met rijst"));
+        QVERIFY(ijk->alleenGerstemout(0));
+        QVERIFY(!ijk->alleenGerstemout(1));
+        QCOMPARE(ijk->regel(2).notitie, std::string("eigen wort"));
+        QVERIFY(p.b.isGewijzigd());
+
+        // The same file again adds nothing; a bad file among others adds nothing either.
+        for (const QString& namen : { a, a + QLatin1Char('\n') + slecht }) {
+            p.d.wis();
+            p.d.bestandsnamen = { namen };
+            klikKnop(log, "ijkpuntenUitBrouwselsKnop");
+            QCOMPARE(ijk->rowCount(), 3);
+            if (namen == a)
+                QCOMPARE(p.d.teksten("waarschuwing"),
+                    QStringList { QStringLiteral("0 ijkpunten toegevoegd uit 1 brouwsel.\r2 stonden er al in.") });
+        }
+        QCOMPARE(p.d.soorten(), (QStringList { "open", "fout" }));
+        QVERIFY2(p.d.teksten("fout").constFirst().startsWith(
+                     QStringLiteral("Ongeldig brouwsel \"%1\". gistingsverloop.ijkpunten[0].SG: een getal verwacht").arg(slecht)),
+            qPrintable(p.d.teksten("fout").constFirst()));
+        QCOMPARE(p.d.onverwacht, 0);
     }
 
     void brouwselgegevens()
@@ -465,7 +570,7 @@ private slots:
         QTest::newRow("leeg") << "leeg" << "Ongeldig brouwsel \"%1\". geen geldige JSON: het bestand is leeg";
         QTest::newRow("afgebroken") << "afgebroken" << "Ongeldig brouwsel \"%1\". geen geldige JSON: ";
         QTest::newRow("JSON-lijst") << "lijst" << "Ongeldig brouwsel \"%1\". geen brouwsel: het bestand is geen JSON-object";
-        QTest::newRow("1 GB") << "groot" << "Kan bestand niet openen \"%1\". Het bestand is groter dan 4194304 bytes";
+        QTest::newRow("1 GB") << "groot" << "Kan bestand niet openen \"%1\". Het bestand is groter dan 67108864 bytes";
         QTest::newRow("getal als tekst") << "tekstgetal"
                                          << "Ongeldig brouwsel \"%1\". records.werkrecept.moutgewicht: een getal verwacht";
         QTest::newRow("1e999") << "oneindig" << "Ongeldig brouwsel \"%1\". records.werkconstanten.msrend: getal 1e999";
@@ -507,7 +612,7 @@ private slots:
         else if (soort == "oneindig")
             schrijf(pad, vervangWaarde(tekst, "msrend", "1e999"));
         else if (soort == "versie")
-            schrijf(pad, QByteArray(tekst).replace("\"versie\": 1", "\"versie\": 99"));
+            schrijf(pad, QByteArray(tekst).replace("\"versie\": 2", "\"versie\": 99"));
         else if (soort == "binair")
             schrijf(pad, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20));
         else if (soort == "map")
@@ -553,7 +658,7 @@ private slots:
         const QString pad = map.filePath("b.brouw");
         p.bewaarAls(pad);
         QByteArray tekst = lees(pad);
-        tekst.replace("\"versie\": 1,", "\"versie\": 1, \"kleur\": \"amber\",");
+        tekst.replace("\"versie\": 2,", "\"versie\": 2, \"kleur\": \"amber\",");
         // A field the main window does not have.
         const qsizetype velden = tekst.indexOf("\"velden\": {") + qsizetype(std::strlen("\"velden\": {"));
         tekst.insert(velden, "\"HopEdit\": \"30\",");

@@ -406,6 +406,35 @@ private slots:
         QCOMPARE(p.d.getoond.size(), 0);
     }
 
+    // A field the rows need that is no number: its exit handler warns once, and
+    // every row says why it has no figures; showing the page again shows no box.
+    void beginveldZonderGetal_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("SG") << "LogBeginSGEdit" << "de begindichtheid (SG) is geen getal: \"1O50\"";
+        QTest::newRow("ijktemperatuur") << "IjktemperatuurEdit" << "de ijktemperatuur is geen getal: \"1O50\"";
+    }
+    void beginveldZonderGetal()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, reden);
+        Pagina p;
+        QVERIFY(p.toon());
+        const int r = p.regel({{Logkolom::SG, "1020"}});
+        QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+        p.veld(qPrintable(veld))->setText(QStringLiteral("1O50"));
+        p.pagina->herbereken();
+        QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Ongeldig);
+        QCOMPARE(p.cel(r, "status"), QStringLiteral("ongeldig"));
+        QCOMPARE(p.cel(r, "status", Qt::ToolTipRole), reden);
+        QCOMPARE(p.cel(r, "ware SG"), QString());
+        QCOMPARE(p.d.getoond.size(), 0);
+        p.veld(qPrintable(veld))->setText(veld == "LogBeginSGEdit" ? QStringLiteral("1050") : QStringLiteral("20"));
+        p.pagina->herbereken();
+        QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+    }
+
     void temperatuurcorrectie()
     {
         Pagina p;

@@ -36,6 +36,12 @@ std::optional<QString> TestDialogen::openBestand(const QString& startNaam, const
     return bestandsdialoog(QStringLiteral("open"), startNaam, filter);
 }
 
+QStringList TestDialogen::openBestanden(const QString& map, const QString& filter)
+{
+    const std::optional<QString> namen = bestandsdialoog(QStringLiteral("open"), map, filter);
+    return namen ? namen->split(QLatin1Char('\n')) : QStringList();
+}
+
 std::optional<QString> TestDialogen::bewaarBestand(const QString& startNaam, const QString& filter)
 {
     return bestandsdialoog(QStringLiteral("bewaar"), startNaam, filter);

@@ -26,6 +26,8 @@ public:
     Opslaanantwoord vraagOpslaan(const QString& tekst) override;
     std::optional<QString> openBestand(const QString& startNaam, const QString& filter) override;
     std::optional<QString> bewaarBestand(const QString& startNaam, const QString& filter) override;
+    // Recorded as "open"; the next scripted name holds the chosen files separated by line breaks.
+    QStringList openBestanden(const QString& map, const QString& filter) override;
     // Recorded as "afdrukken"; the next scripted file name is where the printer
     // writes, as PDF.
     bool kiesPrinter(QPrinter& printer) override;

@@ -2,6 +2,7 @@
 
 #include "aflezingen.h"
 #include "bestanden.h"
+#include "brouwsel.h"
 #include "brouwconstantenvenster.h"
 #include "calibratiepagina.h"
 #include "csvimport.h"
@@ -17,9 +18,11 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -81,6 +84,8 @@ GistingsverloopPagina::GistingsverloopPagina(Omgeving& omgeving, QWidget* ouder)
     maakVoorkant();
     maakTabellen();
     connect(metingen_, &Logmodel::gewijzigd, this, &P::tekenGrafiek);
+    connect(metingen_, &Logmodel::regelsGewijzigd, this, &P::logGewijzigd);
+    connect(ijkpunten_, &Logmodel::regelsGewijzigd, this, &P::logGewijzigd);
     tekenGrafiek();
 }
 
@@ -205,6 +210,7 @@ void GistingsverloopPagina::maakTabellen()
     const KnopRij knoppen[] = {
         {"ijkpuntToevoegenKnop", "Punt toevoegen", 0, 0, 0, 0, &P::ijkpuntToevoegenKlik, "Voegt een wort toe die met hydrometer en refractometer is gemeten"},
         {"ijkpuntVerwijderenKnop", "Punt verwijderen", 0, 0, 0, 0, &P::ijkpuntVerwijderenKlik, "Verwijdert het gekozen ijkpunt"},
+        {"ijkpuntenUitBrouwselsKnop", "Ijkpunten uit andere brouwsels…", 0, 0, 0, 0, &P::ijkpuntenUitBrouwselsKlik, "Voegt de ijkpunten van eerdere brouwsels (.brouw) toe: de ijking wordt beter met meer worts van dezelfde refractometer"},
         {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik, "Zet de Brix-calibratielijn (helling 1) op de gemiddelde afwijking van de gekozen ijkpunten"},
     };
     for (const KnopRij& k : knoppen) {
@@ -216,8 +222,8 @@ void GistingsverloopPagina::maakTabellen()
     }
     ookAndereWorts_ = new QCheckBox(QStringLiteral("ook worts die niet alleen gerstemout zijn"), ijkblad);
     ookAndereWorts_->setObjectName(QStringLiteral("ookAndereWortsKeuze"));
-    rij->insertWidget(2, ookAndereWorts_);
-    rij->insertStretch(2);
+    rij->insertWidget(3, ookAndereWorts_);
+    rij->insertStretch(3);
     indeling->addLayout(rij);
     tabs_->addTab(ijkblad, QStringLiteral("ijkpunten"));
 }
@@ -237,32 +243,78 @@ void GistingsverloopPagina::showEvent(QShowEvent* gebeurtenis)
     herbereken();
 }
 
-Gistingsbasis GistingsverloopPagina::leesBasis() const
+Gistingsbasis GistingsverloopPagina::leesBasis(std::string& probleem) const
 {
     Gistingsbasis b;
     if (omgeving_.vensters.recept)
         b.recept = omgeving_.vensters.recept->recept;
     if (omgeving_.vensters.brouwconstanten)
         b.constanten = omgeving_.vensters.brouwconstanten->constanten;
+    // Read without a box: the fields' own exit handlers warn about their text.
+    const auto getal = [&](const QLineEdit* veld, const char* wat) -> std::optional<double> {
+        const QString tekst = veld->text().trimmed();
+        const QByteArray latin1 = tekst.toLatin1();
+        std::optional<double> g;
+        if (QString::fromLatin1(latin1) == tekst)
+            g = leesGetalTekst(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+        if (!g && probleem.empty())
+            probleem = std::string(wat) + " is geen getal: \"" + tekst.toStdString() + "\"";
+        return g;
+    };
     if (omgeving_.glycerolVeld)
-        b.glycerolfactorGisting = omgeving_.leesGlycerolfactor();
+        if (const auto g = getal(omgeving_.glycerolVeld, "de glycerolfactor (pagina gisten)"))
+            b.glycerolfactorGisting = *g;
+    if (const auto g = getal(veld("IjktemperatuurEdit"), "de ijktemperatuur"))
+        b.ijktemperatuur = *g;
     const TCalibratielijnen& lijnen = omgeving_.werk.Calibratielijnen;
-    if (!leeg(veld(beginHydrometer.sg)))
-        b.beginSG = leesAflezing(*this, lijnen, beginHydrometer.sg, schaalSG);
-    if (!leeg(veld(beginRefractometer.brix)))
-        b.beginBrix = leesAflezing(*this, lijnen, beginRefractometer.brix, schaalBrix);
-    b.ijktemperatuur = lees("IjktemperatuurEdit");
+    try {
+        if (!leeg(veld(beginHydrometer.sg)))
+            if (const auto g = getal(veld(beginHydrometer.sg), "de begindichtheid (SG)"))
+                b.beginSG = bepaalWaarde(lijnen, schaalSG, *g);
+        if (!leeg(veld(beginRefractometer.brix)))
+            if (const auto g = getal(veld(beginRefractometer.brix), "de begindichtheid (Brix)"))
+                b.beginBrix = bepaalWaarde(lijnen, schaalBrix, *g);
+    } catch (const RekenFout& f) {
+        if (probleem.empty())
+            probleem = std::string("kalibratie mislukt: ") + foutOmschrijving(f.soort());
+    }
     return b;
 }
 
 void GistingsverloopPagina::herbereken()
 {
-    voerUit(dialogen(), [&] {
-        const Gistingsbasis basis = leesBasis();
-        const TCalibratielijnen lijnen = omgeving_.werk.Calibratielijnen;
-        metingen_->zetRekenaar(
-            [basis, lijnen](const Logregel& regel) { return evalueerLogregel(basis, lijnen, regel); });
-    });
+    std::string probleem;
+    const Gistingsbasis basis = leesBasis(probleem);
+    const TCalibratielijnen lijnen = omgeving_.werk.Calibratielijnen;
+    if (!probleem.empty()) {
+        // No row can be evaluated; each says why.
+        metingen_->zetRekenaar([probleem](const Logregel&) {
+            Logevaluatie e;
+            e.uitkomst.status = Rijstatus::Ongeldig;
+            e.uitkomst.reden = probleem;
+            return e;
+        });
+        return;
+    }
+    metingen_->zetRekenaar(
+        [basis, lijnen](const Logregel& regel) { return evalueerLogregel(basis, lijnen, regel); });
+}
+
+QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal) const
+{
+    Loggrafiek grafiek;
+    grafiek.setAttribute(Qt::WA_DontShowOnScreen);
+    grafiek.resize(maat);
+    grafiek.toon(*metingen_, radio("grafiekKeuze")->itemIndex() == 1);
+    // Shown off the screen, so that the chart is laid out at its size.
+    grafiek.show();
+    QImage beeld(maat * schaal, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter schilder(&beeld);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    // The view's own render scales its scene from the source to the target.
+    grafiek.render(&schilder, QRectF(QPointF(), QSizeF(beeld.size())), QRect(QPoint(), maat));
+    return beeld;
 }
 
 void GistingsverloopPagina::tekenGrafiek()
@@ -480,6 +532,59 @@ void GistingsverloopPagina::ijkpuntVerwijderenKlik()
     });
 }
 
+void GistingsverloopPagina::ijkpuntenUitBrouwselsKlik()
+{
+    voerUit(dialogen(), [&] {
+        const QStringList namen = dialogen().openBestanden(QString(), QStringLiteral("Brouwsels|*.brouw"));
+        if (namen.isEmpty())
+            return;
+        // Every file is read and checked before a point is added: all files or none.
+        std::vector<Ijkpuntregel> punten = ijkpunten_->ijkpuntregels();
+        const std::size_t eerder = punten.size();
+        int dubbel = 0;
+        QStringList zonderPunten;
+        for (const QString& naam : namen) {
+            const GelezenBrouwsel gelezen = leesBrouwselbestand(naam);
+            const std::string batch = gelezen.brouwsel.gegevens.naam.trimmed().toStdString();
+            int gevonden = 0;
+            for (Ijkpuntregel p : gelezen.brouwsel.gistingsverloop.ijkpunten) {
+                if (!p.regel.SG || !p.regel.Brix)
+                    continue;
+                ++gevonden;
+                const bool bekend = std::any_of(punten.begin(), punten.end(), [&](const Ijkpuntregel& q) {
+                    return q.regel.tijd == p.regel.tijd && q.regel.SG == p.regel.SG && q.regel.Brix == p.regel.Brix;
+                });
+                if (bekend) {
+                    ++dubbel;
+                    continue;
+                }
+                // Where the point came from, for the brewer who reads the table later.
+                if (!batch.empty() && p.regel.notitie.rfind(batch, 0) != 0)
+                    p.regel.notitie = p.regel.notitie.empty() ? batch : batch + " – " + p.regel.notitie;
+                punten.push_back(std::move(p));
+            }
+            if (gevonden == 0)
+                zonderPunten << QFileInfo(naam).fileName();
+        }
+        const int toegevoegd = static_cast<int>(punten.size() - eerder);
+        QString tekst = QStringLiteral("%1 %2 toegevoegd uit %3 %4.")
+                            .arg(toegevoegd)
+                            .arg(toegevoegd == 1 ? QStringLiteral("ijkpunt") : QStringLiteral("ijkpunten"))
+                            .arg(namen.size())
+                            .arg(namen.size() == 1 ? QStringLiteral("brouwsel") : QStringLiteral("brouwsels"));
+        if (dubbel > 0)
+            tekst += dubbel == 1 ? QStringLiteral("\r1 stond er al in.") : QStringLiteral("\r%1 stonden er al in.").arg(dubbel);
+        if (!zonderPunten.isEmpty())
+            tekst += QStringLiteral("\rZonder ijkpunt met SG en Brix: %1.").arg(zonderPunten.join(QStringLiteral(", ")));
+        if (toegevoegd == 0) {
+            dialogen().waarschuwing(tekst);
+            return;
+        }
+        ijkpunten_->zetIjkpuntregels(punten);
+        dialogen().informatie(tekst + QStringLiteral("\rKlik op \"Refractometer ijken\" om ze te gebruiken."));
+    });
+}
+
 void GistingsverloopPagina::refractometerIjkenKlik()
 {
     voerUit(dialogen(), [&] {
@@ -494,7 +599,12 @@ void GistingsverloopPagina::refractometerIjkenKlik()
         // The hydrometer through its own line; the Brix as read, since its line is what is set here.
         for (Ijkpunt& p : punten)
             p.SG = bepaalWaarde(lijnen, schaalSG, p.SG * 1000);
-        const Gistingsbasis basis = leesBasis();
+        std::string probleem;
+        const Gistingsbasis basis = leesBasis(probleem);
+        if (!probleem.empty()) {
+            dialogen().waarschuwing(QString::fromStdString(probleem) + QLatin1Char('.'));
+            return;
+        }
         const Refractometerijking ijking = bepaalRefractometerijking(
             punten, basis.recept, basis.constanten, basis.glycerolfactorGisting, ookAndereWorts_->isChecked());
 
@@ -534,30 +644,12 @@ void GistingsverloopPagina::refractometerIjkenKlik()
 
 Gistingslog GistingsverloopPagina::log() const
 {
-    Gistingslog log;
-    log.beginSG = veld("LogBeginSGEdit")->text().toStdString();
-    log.beginPlato = veld("LogBeginPlatoEdit")->text().toStdString();
-    log.beginBrix = veld("LogBeginBrixEdit")->text().toStdString();
-    log.beginZeiss = veld("LogBeginZeissEdit")->text().toStdString();
-    log.beginRi = veld("LogBeginRiEdit")->text().toStdString();
-    log.ijktemperatuur = veld("IjktemperatuurEdit")->text().toStdString();
-    log.regels = metingen_->regels();
-    log.ijkpunten = ijkpunten_->ijkpunten();
-    return log;
+    return {metingen_->regels(), ijkpunten_->ijkpuntregels()};
 }
 
 void GistingsverloopPagina::zetLog(const Gistingslog& log)
 {
-    const std::pair<const char*, const std::string*> velden[] = {
-        {"LogBeginSGEdit", &log.beginSG},       {"LogBeginPlatoEdit", &log.beginPlato},
-        {"LogBeginBrixEdit", &log.beginBrix},   {"LogBeginZeissEdit", &log.beginZeiss},
-        {"LogBeginRiEdit", &log.beginRi},       {"IjktemperatuurEdit", &log.ijktemperatuur},
-    };
-    for (const auto& [naam, tekst] : velden) {
-        veld(naam)->setText(QString::fromStdString(*tekst));
-        wisKoppeling(veld(naam));
-    }
     metingen_->zetRegels(log.regels);
-    ijkpunten_->zetIjkpunten(log.ijkpunten);
+    ijkpunten_->zetIjkpuntregels(log.ijkpunten);
     herbereken();
 }

@@ -7,6 +7,7 @@
 #include "logcellen.h"
 #include "omgeving.h"
 
+#include <QImage>
 #include <QWidget>
 
 class Logmodel;
@@ -20,11 +21,16 @@ class GistingsverloopPagina : public QWidget, public VeldToegang {
 public:
     GistingsverloopPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
 
-    // The log as a brew file keeps it, and back.
+    // The readings and the ijkpunten as a brew file keeps them, and back (the
+    // original gravity and the calibration temperature are fields of the page).
+    // zetLog evaluates every row again.
     Gistingslog log() const;
     void zetLog(const Gistingslog& log);
 
     Logmodel* metingen() const { return metingen_; }
+    // The chart as the page shows it (SG or Plato as chosen), laid out at maat
+    // and drawn schaal times as large on white: for print.
+    QImage grafiekBeeld(QSize maat, qreal schaal) const;
     Logmodel* ijkpunten() const { return ijkpunten_; }
 
     // Largest logger file read, in bytes: two weeks at one line a minute are a few MB.
@@ -48,10 +54,16 @@ public slots:
     void ijkpuntToevoegenKlik();
     void ijkpuntVerwijderenKlik();
     void refractometerIjkenKlik();
+    void ijkpuntenUitBrouwselsKlik();
 
     // Every row evaluated again with the original gravity, the windows' records
-    // and the calibration as they are now.
+    // and the calibration as they are now. Shows no box: when a field the rows
+    // need is no number, every row is invalid and says why.
     void herbereken();
+
+signals:
+    // The brewer added, removed or edited a reading or an ijkpunt, or they were replaced.
+    void logGewijzigd();
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
@@ -60,7 +72,9 @@ protected:
 private:
     void maakVoorkant();
     void maakTabellen();
-    Gistingsbasis leesBasis() const;
+    // probleem: why the rows cannot be evaluated (the first field that is no
+    // number, a calibration line that faults); left empty when they can.
+    Gistingsbasis leesBasis(std::string& probleem) const;
     void tekenGrafiek();
 
     Omgeving& omgeving_;

@@ -48,37 +48,9 @@ const std::vector<int> ijkpuntkolommen = {0, 1, 3, 4, 14};
 const QColor ongeldigKleur(255, 170, 170);
 const QColor uitkomstKleur(255, 255, 204);
 
-// The figure and the way it is shown: × schaal with decimalen.
-struct Getoond {
-    std::optional<double> waarde;
-    double schaal = 1;
-    int decimalen = 2;
-};
-
-Getoond figuurVan(const Logevaluatie& e, Figuur f)
-{
-    const Rijuitkomst& u = e.uitkomst;
-    switch (f) {
-    case Figuur::SG20:
-        return {u.SG20, 1000, 1};
-    case Figuur::WareSG:
-        return {u.SG, 1000, 1};
-    case Figuur::Plato:
-        return {u.Plato, 1, 2};
-    case Figuur::Alcohol:
-        return {u.alcoholVolume, 1, 2};
-    case Figuur::Schijnbaar:
-        return {u.schijnbareVergisting, 1, 1};
-    case Figuur::Werkelijk:
-        return {u.werkelijkeVergisting, 1, 1};
-    case Figuur::Extract:
-        return {u.werkelijkExtract, 1, 2};
-    case Figuur::Novotny:
-        return {e.novotnySG, 1000, 1};
-    default:
-        return {};
-    }
-}
+// The figures in the order of Logfiguur, one after Geen.
+static_assert(int(Figuur::SG20) == 1 + int(Logfiguur::SG20) && int(Figuur::Novotny) == 1 + int(Logfiguur::Novotny)
+              && int(Figuur::Alcohol) == 1 + int(Logfiguur::Alcohol));
 
 QString statusTekst(Rijstatus s)
 {
@@ -189,11 +161,9 @@ QVariant Logmodel::data(const QModelIndex& index, int rol) const
     case Qt::DisplayRole:
         if (k.figuur == Figuur::Status)
             return statusTekst(u.status);
-        if (berekend) {
-            const Getoond g = figuurVan(rij.evaluatie, k.figuur);
-            if (g.waarde)
-                return QString::fromStdString(getalNaarTekst(*g.waarde * g.schaal, 1, g.decimalen));
-        }
+        if (berekend)
+            if (const std::string t = logfiguurTekst(rij.evaluatie, Logfiguur(int(k.figuur) - 1)); !t.empty())
+                return QString::fromStdString(t);
         return {};
     case Qt::BackgroundRole:
         return k.figuur == Figuur::Status && probleem ? ongeldigKleur : uitkomstKleur;
@@ -228,6 +198,7 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
     if (k.invoer == int(Logkolom::Tijd))
         sorteer(r);
     emit gewijzigd();
+    emit regelsGewijzigd();
     return true;
 }
 
@@ -282,6 +253,7 @@ int Logmodel::voegToe(const Logregel& regel, bool alleenGerstemout)
     rijen_.insert(plek, std::move(rij));
     endInsertRows();
     emit gewijzigd();
+    emit regelsGewijzigd();
     return r;
 }
 
@@ -298,6 +270,7 @@ void Logmodel::voegToe(const std::vector<Logregel>& regels)
                      [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
     endResetModel();
     emit gewijzigd();
+    emit regelsGewijzigd();
 }
 
 void Logmodel::verwijder(int rij)
@@ -308,6 +281,7 @@ void Logmodel::verwijder(int rij)
     rijen_.erase(rijen_.begin() + rij);
     endRemoveRows();
     emit gewijzigd();
+    emit regelsGewijzigd();
 }
 
 void Logmodel::zetRegels(const std::vector<Logregel>& regels)
@@ -318,16 +292,13 @@ void Logmodel::zetRegels(const std::vector<Logregel>& regels)
     voegToe(regels);
 }
 
-void Logmodel::zetIjkpunten(const std::vector<Ijkpunt>& punten)
+void Logmodel::zetIjkpuntregels(const std::vector<Ijkpuntregel>& punten)
 {
     beginResetModel();
     rijen_.clear();
-    for (const Ijkpunt& p : punten) {
+    for (const Ijkpuntregel& p : punten) {
         Rij rij;
-        rij.regel.tijd = p.tijd;
-        rij.regel.SG = p.SG;
-        rij.regel.Brix = p.Brix;
-        rij.regel.notitie = p.notitie;
+        rij.regel = p.regel;
         rij.alleenGerstemout = p.alleenGerstemout;
         rijen_.push_back(std::move(rij));
     }
@@ -335,6 +306,16 @@ void Logmodel::zetIjkpunten(const std::vector<Ijkpunt>& punten)
                      [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
     endResetModel();
     emit gewijzigd();
+    emit regelsGewijzigd();
+}
+
+std::vector<Ijkpuntregel> Logmodel::ijkpuntregels() const
+{
+    std::vector<Ijkpuntregel> punten;
+    punten.reserve(rijen_.size());
+    for (const Rij& rij : rijen_)
+        punten.push_back({rij.regel, rij.alleenGerstemout});
+    return punten;
 }
 
 std::vector<Ijkpunt> Logmodel::ijkpunten() const

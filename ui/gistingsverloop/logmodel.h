@@ -41,8 +41,9 @@ public:
     void voegToe(const std::vector<Logregel>& regels);
     void verwijder(int rij);
     void zetRegels(const std::vector<Logregel>& regels);
-    // The worts read on both instruments, for the table of ijkpunten.
-    void zetIjkpunten(const std::vector<Ijkpunt>& punten);
+    // The rows of the table of ijkpunten, complete or not, and back.
+    void zetIjkpuntregels(const std::vector<Ijkpuntregel>& punten);
+    std::vector<Ijkpuntregel> ijkpuntregels() const;
     // The rows that have both readings, as ijkpunten (SG as typed, not yet calibrated).
     std::vector<Ijkpunt> ijkpunten() const;
 
@@ -59,6 +60,9 @@ public:
 signals:
     // Rows or figures changed (the chart follows).
     void gewijzigd();
+    // A row was added, removed or edited, or the rows were replaced: what a
+    // brew file keeps changed (not when only the figures were evaluated again).
+    void regelsGewijzigd();
 
 private:
     struct Rij {
