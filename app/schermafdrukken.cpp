@@ -125,6 +125,14 @@ Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constan
             regel.notitie = "droog gehopt";
         log.regels.push_back(regel);
     }
+    // Worts of this and two earlier brews read on both instruments, one of them with rice.
+    log.ijkpunten = {
+        {{1767279600, 1.0485, std::nullopt, false, 12.3, "Blond – wort na het koken"}, true},
+        {{1769958000, 1.0560, std::nullopt, false, 14.1, "Dubbel"}, true},
+        {{1770562800, 1.0440, std::nullopt, false, 10.9, "Rijstpils"}, false},
+        {{1772373600, std::round(begin50.SG * 2000) / 2000, std::nullopt, false,
+          std::round(begin50.Brix * 10) / 10, "deze wort"}, true},
+    };
     return voorbeeld;
 }
 
@@ -194,6 +202,14 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         }
         groep->setItemIndex(0);
         emit groep->geklikt();
+    }
+
+    // The fermentation log's worts read on both instruments.
+    if (auto* tabs = hoofd.findChild<QTabWidget*>(QStringLiteral("gistingsverloopTabs"))) {
+        hoofd.PageControl1->setCurrentWidget(tabs->parentWidget());
+        tabs->setCurrentIndex(1);
+        bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-ijkpunten").arg(nummer++, 2, 10, QLatin1Char('0')));
+        tabs->setCurrentIndex(0);
     }
 
     hoofd.Button1Click();

@@ -75,10 +75,34 @@ QRect geschaald(QRect plek, double factor)
 
 QSize geschaald(QSize maat, double factor) { return geschaald(QRect(QPoint(), maat), factor).size(); }
 
+namespace {
+
+// w at its place in base pixels times factor; a label never smaller than its text.
+void plaats(QWidget* w, QRect plek, double factor)
+{
+    QRect r = geschaald(plek, factor);
+    if (const auto* label = qobject_cast<QLabel*>(w))
+        r.setSize(r.size().expandedTo(labelMaat(label, r.width())));
+    w->setGeometry(r);
+}
+
+} // namespace
+
 void zetPlek(QWidget* w, QRect plek)
 {
     w->setProperty(plekSleutel, plek);
-    w->setGeometry(plek);
+    // A control placed again in a window already laid out for a larger font
+    // goes where that layout puts it.
+    if (w->window()->property(schaalSleutel).isValid())
+        plaats(w, plek, schaalVan(w));
+    else
+        w->setGeometry(plek);
+}
+
+QRect plekVan(const QWidget* w)
+{
+    const QVariant plek = w->property(plekSleutel);
+    return plek.isValid() ? plek.toRect() : w->geometry();
 }
 
 void zetVasteGrootte(QWidget* venster, QSize maat)
@@ -99,10 +123,7 @@ void schaalVenster(QWidget* venster, const QFont& lettertype)
         if (!plek.isValid())
             continue;
         schaalLettertype(w, factor);
-        QRect r = geschaald(plek.toRect(), factor);
-        if (const auto* label = qobject_cast<QLabel*>(w))
-            r.setSize(r.size().expandedTo(labelMaat(label, r.width())));
-        w->setGeometry(r);
+        plaats(w, plek.toRect(), factor);
     }
 }
 

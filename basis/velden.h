@@ -42,6 +42,8 @@ int geschaald(int pixels, double factor);
 
 // Places w at plek, in base pixels, and remembers the place for schaalVenster.
 void zetPlek(QWidget* w, QRect plek);
+// The place zetPlek remembered for w, in base pixels; its geometry when it has none.
+QRect plekVan(const QWidget* w);
 // Fixes the size of a window, in base pixels, and remembers it likewise.
 void zetVasteGrootte(QWidget* venster, QSize maat);
 

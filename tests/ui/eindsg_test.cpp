@@ -9,6 +9,7 @@
 #include "fitten.h"
 #include "getallen.h"
 #include "hoofdvenster.h"
+#include "velden.h"
 #include "vergelijkformules.h"
 #include "receptvenster.h"
 #include "testdialogen.h"
@@ -582,6 +583,16 @@ private slots:
         QCOMPARE(v.pagina->findChild<QLabel*>("vergelijkingMeldingLabel")->text(),
                  QStringLiteral("de eind-SG moet lager zijn dan de begin-SG; de eind-Brix moet lager zijn dan de "
                                 "begin-Brix"));
+        // Placed below the rows shown, at the zoom of the window.
+        auto* melding = v.pagina->findChild<QLabel*>("vergelijkingMeldingLabel");
+        for (const int zoom : {100, 150}) {
+            v.a.Form1->zetZoom(zoom);
+            v.d.antwoorden = {false};
+            v.bereken();
+            const double factor = schaalVan(melding);
+            QVERIFY(zoom == 100 || factor > 1.4);
+            QCOMPARE(melding->geometry().topLeft(), geschaald(plekVan(melding), factor).topLeft());
+        }
     }
 
     void onrealistischeFit_data()

@@ -185,7 +185,11 @@ void GistingsverloopPagina::maakTabellen()
     auto* splitser = new QSplitter(Qt::Vertical);
     splitser->setObjectName(QStringLiteral("gistingsverloopSplitser"));
     tabel_ = maakTabel(splitser, "gistingsverloopTabel", metingen_);
-    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 106);
+    // Every caption readable (long ones on two lines), the time and the note wider.
+    tabel_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    for (int k = 0; k < metingen_->columnCount(); ++k)
+        tabel_->setColumnWidth(k, std::max(tabel_->columnWidth(k), tabel_->horizontalHeader()->defaultSectionSize()));
+    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 122);
     tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), 90);
     grafiek_ = new Loggrafiek(splitser);
     grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
@@ -200,8 +204,8 @@ void GistingsverloopPagina::maakTabellen()
     auto* indeling = new QVBoxLayout(ijkblad);
     indeling->setContentsMargins(4, 4, 4, 4);
     ijkpuntenTabel_ = maakTabel(ijkblad, "ijkpuntenTabel", ijkpunten_);
-    ijkpuntenTabel_->setColumnWidth(0, 110);
-    ijkpuntenTabel_->setColumnWidth(3, 160);
+    ijkpuntenTabel_->setColumnWidth(0, 122);
+    ijkpuntenTabel_->setColumnWidth(3, 260);
     ijkpuntenTabel_->horizontalHeader()->setStretchLastSection(true);
     indeling->addWidget(new QLabel(
         QStringLiteral("Worts gemeten met hydrometer (SG bij 20 °C) en refractometer (Brix zoals afgelezen):"), ijkblad));

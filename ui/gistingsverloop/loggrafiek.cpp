@@ -52,7 +52,9 @@ QValueAxis* maakAs(const QString& titel, const QColor& kleur)
 } // namespace
 
 Loggrafiek::Loggrafiek(QWidget* ouder)
-    : QChartView(ouder)
+    // The view owns the chart given here; a chart set later with setChart would
+    // leave the view's own first chart to nobody.
+    : QChartView(new QChart, ouder)
     , zwaarte_(new QLineSeries)
     , alcohol_(new QLineSeries)
     , temperatuur_(new QLineSeries)
@@ -61,11 +63,10 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
     , alcoholas_(maakAs(QStringLiteral("% vol"), QColor(170, 60, 0)))
     , temperatuuras_(maakAs(QStringLiteral("°C"), QColor(150, 150, 150)))
 {
-    auto* grafiek = new QChart;
+    QChart* grafiek = chart();
     grafiek->setAnimationOptions(QChart::NoAnimation);
     grafiek->legend()->setAlignment(Qt::AlignTop);
     grafiek->setMargins(QMargins(2, 2, 2, 2));
-    setChart(grafiek);
     setRenderHint(QPainter::Antialiasing);
 
     tijdas_->setFormat(QStringLiteral("dd-MM HH:mm"));

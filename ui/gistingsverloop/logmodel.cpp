@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -106,8 +107,22 @@ QVariant Logmodel::headerData(int sectie, Qt::Orientation richting, int rol) con
     if (sectie < 0 || sectie >= columnCount())
         return {};
     const Kolomdef& k = kolomdefs[kolommen_[sectie]];
-    if (rol == Qt::DisplayRole)
-        return QString::fromUtf8(k.titel);
+    if (rol == Qt::DisplayRole) {
+        // A long caption of a figure on two lines, broken at the blank nearest its
+        // middle, so that the column need not be wider than its figures.
+        QString titel = QString::fromUtf8(k.titel);
+        constexpr int lang = 13;
+        if (soort_ == Soort::Metingen && titel.size() > lang) {
+            int beste = -1;
+            for (int i = 0; i < titel.size(); ++i)
+                if (titel[i] == QLatin1Char(' ')
+                    && (beste < 0 || std::abs(2 * i - int(titel.size())) < std::abs(2 * beste - int(titel.size()))))
+                    beste = i;
+            if (beste > 0)
+                titel[beste] = QLatin1Char('\n');
+        }
+        return titel;
+    }
     if (rol == Qt::ToolTipRole && *k.uitleg)
         return QString::fromUtf8(k.uitleg);
     return {};

@@ -233,7 +233,9 @@ void EindSGPagina::toonVergelijking(const Kruiscontrole& k)
     for (const Vergelijkingsregel& r : k.regels)
         linksGetoond += vergelijkplekken[static_cast<int>(r.rij)].labelX == links;
     auto* melding = findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel"));
-    melding->move(links, rij0 + linksGetoond * rijAfstand + 2);
+    QRect plek = plekVan(melding);
+    plek.moveTopLeft(QPoint(links, rij0 + linksGetoond * rijAfstand + 2));
+    zetPlek(melding, plek);
     toonMelding(melding, weigeringen.join(QStringLiteral("; ")),
                 false);
 }
