@@ -1,5 +1,7 @@
 #include "brouwselvenster.h"
 
+#include "velden.h"
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -58,7 +60,8 @@ Brouwselvenster::Brouwselvenster(const Brouwselgegevens& g, QWidget* ouder)
     vorm->addRow(QStringLiteral("Volume bij bottelen"), volume_);
     vorm->addRow(QStringLiteral("Notities"), notities_);
     vorm->addRow(knoppen);
-    resize(420, 300);
+    // Base pixels, times the factor of the zoomed font the dialog inherits.
+    resize(geschaald(QSize(350, 250), schaalFactor(font())));
 }
 
 Brouwselgegevens Brouwselvenster::gegevens() const

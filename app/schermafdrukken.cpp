@@ -7,6 +7,7 @@
 #include "batchbladafdruk.h"
 #include "bottelenpagina.h"
 #include "brouwconstantenvenster.h"
+#include "brouwselvenster.h"
 #include "aflezingen.h"
 #include "brouwproces.h"
 #include "decoctiepagina.h"
@@ -235,6 +236,15 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
                              static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
         venster->show();
         bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+    }
+    {
+        // Bestand → Brouwselgegevens… for a batch with its data filled in.
+        Brouwselvenster gegevens({QStringLiteral("Blond van de Sint-Jansstraat"), QDate(2026, 3, 14), 19.5,
+                                  QStringLiteral("gist: Belgische ale\ndroog gehopt met 30 g Saaz")},
+                                 &hoofd);
+        gegevens.show();
+        bewaarAls(&gegevens, QStringLiteral("venster-brouwselgegevens"));
+        gegevens.hide();
     }
 
     // The batch sheet after "Bereken", as the program prints it.
