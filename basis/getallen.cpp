@@ -11,22 +11,21 @@ QString ongeldigeInvoerMelding(const QString& tekst)
         + QStringLiteral("\" Voer opniew getal in. waarde vervangen door \"1\"");
 }
 
+std::optional<double> getalInTekst(const QString& tekst)
+{
+    // Only ASCII text can be a number; anything else (a Unicode minus, say)
+    // must not be folded into one by the conversion.
+    for (const QChar c : tekst)
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    const QByteArray bytes = tekst.toLatin1();
+    return leesGetalTekst(std::string_view(bytes.constData(), bytes.size()));
+}
+
 double LeesGetal(const QString& Tekst, Dialogen& dialogen)
 {
-    // Only Latin-1 text can be a number; anything else (a Unicode minus, say)
-    // must not be folded into one by the conversion.
-    bool alleenAscii = true;
-    for (const QChar c : Tekst) {
-        if (c.unicode() > 0x7f) {
-            alleenAscii = false;
-            break;
-        }
-    }
-    if (alleenAscii) {
-        const QByteArray bytes = Tekst.toLatin1();
-        if (const auto waarde = leesGetalTekst(std::string_view(bytes.constData(), bytes.size())))
-            return *waarde;
-    }
+    if (const auto waarde = getalInTekst(Tekst))
+        return *waarde;
     dialogen.waarschuwing(ongeldigeInvoerMelding(Tekst));
     return 1;
 }

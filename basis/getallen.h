@@ -4,11 +4,16 @@
 
 #include "getaltekst.h"
 
+#include <optional>
+
 class Dialogen;
 class QString;
 
 // The warning LeesGetal shows for an unreadable text.
 QString ongeldigeInvoerMelding(const QString& tekst);
+
+// The number a field text holds, by the rules of LeesGetal; empty when it holds none.
+std::optional<double> getalInTekst(const QString& tekst);
 
 // Reads a field text; text that is not a number gives the warning and the value 1.
 double LeesGetal(const QString& Tekst, Dialogen& dialogen);

@@ -257,10 +257,7 @@ Gistingsbasis GistingsverloopPagina::leesBasis(std::string& probleem) const
     // Read without a box: the fields' own exit handlers warn about their text.
     const auto getal = [&](const QLineEdit* veld, const char* wat) -> std::optional<double> {
         const QString tekst = veld->text().trimmed();
-        const QByteArray latin1 = tekst.toLatin1();
-        std::optional<double> g;
-        if (QString::fromLatin1(latin1) == tekst)
-            g = leesGetalTekst(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+        const std::optional<double> g = getalInTekst(tekst);
         if (!g && probleem.empty())
             probleem = std::string(wat) + " is geen getal: \"" + tekst.toStdString() + "\"";
         return g;

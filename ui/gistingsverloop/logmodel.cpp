@@ -272,12 +272,12 @@ int Logmodel::voegToe(const Logregel& regel, bool alleenGerstemout)
     return r;
 }
 
-void Logmodel::voegToe(const std::vector<Logregel>& regels)
+void Logmodel::voegRijenToe(std::vector<Rij> rijen, bool vervangen)
 {
     beginResetModel();
-    for (const Logregel& regel : regels) {
-        Rij rij;
-        rij.regel = regel;
+    if (vervangen)
+        rijen_.clear();
+    for (Rij& rij : rijen) {
         evalueer(rij);
         rijen_.push_back(std::move(rij));
     }
@@ -287,6 +287,16 @@ void Logmodel::voegToe(const std::vector<Logregel>& regels)
     emit gewijzigd();
     emit regelsGewijzigd();
 }
+
+std::vector<Logmodel::Rij> Logmodel::alsRijen(const std::vector<Logregel>& regels)
+{
+    std::vector<Rij> rijen(regels.size());
+    for (std::size_t i = 0; i < regels.size(); ++i)
+        rijen[i].regel = regels[i];
+    return rijen;
+}
+
+void Logmodel::voegToe(const std::vector<Logregel>& regels) { voegRijenToe(alsRijen(regels), false); }
 
 void Logmodel::verwijder(int rij)
 {
@@ -299,29 +309,16 @@ void Logmodel::verwijder(int rij)
     emit regelsGewijzigd();
 }
 
-void Logmodel::zetRegels(const std::vector<Logregel>& regels)
-{
-    beginResetModel();
-    rijen_.clear();
-    endResetModel();
-    voegToe(regels);
-}
+void Logmodel::zetRegels(const std::vector<Logregel>& regels) { voegRijenToe(alsRijen(regels), true); }
 
 void Logmodel::zetIjkpuntregels(const std::vector<Ijkpuntregel>& punten)
 {
-    beginResetModel();
-    rijen_.clear();
-    for (const Ijkpuntregel& p : punten) {
-        Rij rij;
-        rij.regel = p.regel;
-        rij.alleenGerstemout = p.alleenGerstemout;
-        rijen_.push_back(std::move(rij));
+    std::vector<Rij> rijen(punten.size());
+    for (std::size_t i = 0; i < punten.size(); ++i) {
+        rijen[i].regel = punten[i].regel;
+        rijen[i].alleenGerstemout = punten[i].alleenGerstemout;
     }
-    std::stable_sort(rijen_.begin(), rijen_.end(),
-                     [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
-    endResetModel();
-    emit gewijzigd();
-    emit regelsGewijzigd();
+    voegRijenToe(std::move(rijen), true);
 }
 
 std::vector<Ijkpuntregel> Logmodel::ijkpuntregels() const

@@ -74,6 +74,9 @@ private:
         Logevaluatie evaluatie;
     };
     void evalueer(Rij& rij) const;
+    // Adds rijen (after the rows there are, or instead of them), evaluated and in time order.
+    void voegRijenToe(std::vector<Rij> rijen, bool vervangen);
+    static std::vector<Rij> alsRijen(const std::vector<Logregel>& regels);
     // Moves row rij to its place in time; returns where it went.
     int sorteer(int rij);
 
