@@ -351,8 +351,22 @@ private slots:
         const Refractometerijking ijking = bepaalRefractometerijking(
             p.ijk().ijkpunten(), p.a.receptForm->recept, p.a.brouwconstanten->constanten, p.glycerolfactor());
         QCOMPARE(ijking.aantal, 3);
+        QVERIFY(!ijking.eigenVersterking);
         QCOMPARE(p.d.soorten(), QStringList({"informatie"}));
-        QVERIFY2(p.d.teksten("informatie")[0].contains(QStringLiteral("3 punten")), qPrintable(p.d.teksten("informatie")[0]));
+        // What was used, the line, why it has no gain, what it is worth by the measurement, what was left out.
+        const Ijkingsnauwkeurigheid& n = gemetenIjkingsnauwkeurigheid;
+        const QString melding = p.d.teksten("informatie")[0];
+        const QStringList regels = melding.split(QLatin1Char('\r'));
+        QCOMPARE(regels.value(0), QStringLiteral("Refractometer geijkt met 3 worts uit 3 brouwsels: Brix + %1, spreiding %2 Brix.")
+                                      .arg(getal(ijking.offset, 2), getal(ijking.spreiding, 2)));
+        QVERIFY2(regels.value(1).startsWith(QStringLiteral("Alleen een verschuiving: deze worts leggen de helling niet vast (± %1, nodig ± 0.02)")
+                                                .arg(getal(ijking.versterkingsfout, 2))),
+                 qPrintable(melding));
+        QCOMPARE(regels.value(2), QStringLiteral("Op %1 gepubliceerde bieren, elk geijkt met %2 tot %3 worts van andere "
+                                                 "brouwsels: eind-SG ± %4 punten RMS (Novotný lineair: ± %5).")
+                                      .arg(n.bieren).arg(n.minsteWorts).arg(n.meesteWorts)
+                                      .arg(getal(n.eindSGRms, 2), getal(n.novotnyRms, 2)));
+        QCOMPARE(regels.mid(3), QStringList({"Niet gebruikt:", "2026-03-20 00:00: geen wort van alleen gerstemout"}));
         const TCalibratielijn& lijn = p.werk().Calibratielijnen[schaalBrix];
         QCOMPARE(lijn.Helling, 1.0);
         QCOMPARE(lijn.Offset, ijking.offset);
@@ -370,7 +384,40 @@ private slots:
         p.pagina->findChild<QCheckBox*>(QStringLiteral("ookAndereWortsKeuze"))->setChecked(true);
         klik(p.pagina, "refractometerIjkenKnop");
         QCOMPARE(p.d.soorten(), QStringList({"waarschuwing"}));
-        QVERIFY(p.d.teksten("waarschuwing")[0].contains(QStringLiteral("Minder dan drie punten")));
+        const QString waarschuwing = p.d.teksten("waarschuwing")[0];
+        QVERIFY2(waarschuwing.startsWith(QStringLiteral("Refractometer geijkt met 2 worts uit 2 brouwsels: Brix ")),
+                 qPrintable(waarschuwing));
+        QVERIFY(waarschuwing.contains(QStringLiteral("\rMinder dan drie punten: de ijking is onzeker; meet meer worts.\r")));
+        QVERIFY(!waarschuwing.contains(QStringLiteral("Niet gebruikt")));
+    }
+
+    void refractometerIjkenMetHelling()
+    {
+        // Five worts from 1.030 to 1.090, two of them of one brew day, read by a
+        // refractometer 3 % low on the model's scale: the line gets a gain.
+        Pagina p;
+        QVERIFY(p.toon());
+        const char* tijden[] = {"2026-01-10 10:00", "2026-01-10 16:00", "2026-02-10", "2026-03-10", "2026-04-10"};
+        const char* sg[] = {"1030", "1045", "1060", "1075", "1090"};
+        for (int i = 0; i < 5; ++i) {
+            const double brix = *modelBrixVanWort(p.a.receptForm->recept, p.a.brouwconstanten->constanten,
+                                                  p.glycerolfactor(), getalVan(QString::fromUtf8(sg[i])) / 1000) / 1.03;
+            const QByteArray gelezen = getal(brix, 2).toUtf8();
+            p.regel({{Logkolom::Tijd, tijden[i]}, {Logkolom::SG, sg[i]}, {Logkolom::Brix, gelezen.constData()}}, &p.ijk());
+        }
+        klik(p.pagina, "refractometerIjkenKnop");
+        QCOMPARE(p.d.soorten(), QStringList({"informatie"}));
+        const TCalibratielijn lijn = p.werk().Calibratielijnen[schaalBrix];
+        QCOMPARE_LE(std::abs(lijn.Helling - 1.03), 0.001);
+        QCOMPARE_LE(std::abs(lijn.Offset), 0.02);
+        const QString melding = p.d.teksten("informatie")[0];
+        QVERIFY2(melding.startsWith(QStringLiteral("Refractometer geijkt met 5 worts uit 4 brouwsels: Brix × %1 ")
+                                        .arg(getal(lijn.Helling, 3))),
+                 qPrintable(melding));
+        QVERIFY2(!melding.contains(QStringLiteral("Alleen een verschuiving")), qPrintable(melding));
+        // Activating the calibration page keeps the line, gain included, to what its fields show.
+        klik(p.a.Form1.get(), "Button15");
+        QCOMPARE_LE(std::abs(p.werk().Calibratielijnen[schaalBrix].Helling - lijn.Helling), 0.002);
     }
 
     void beginvelden()

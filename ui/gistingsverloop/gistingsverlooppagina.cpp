@@ -215,7 +215,7 @@ void GistingsverloopPagina::maakTabellen()
         {"ijkpuntToevoegenKnop", "Punt toevoegen", 0, 0, 0, 0, &P::ijkpuntToevoegenKlik, "Voegt een wort toe die met hydrometer en refractometer is gemeten"},
         {"ijkpuntVerwijderenKnop", "Punt verwijderen", 0, 0, 0, 0, &P::ijkpuntVerwijderenKlik, "Verwijdert het gekozen ijkpunt"},
         {"ijkpuntenUitBrouwselsKnop", "Ijkpunten uit andere brouwsels…", 0, 0, 0, 0, &P::ijkpuntenUitBrouwselsKlik, "Voegt de ijkpunten van eerdere brouwsels (.brouw) toe: de ijking wordt beter met meer worts van dezelfde refractometer"},
-        {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik, "Zet de Brix-calibratielijn (helling 1) op de gemiddelde afwijking van de gekozen ijkpunten"},
+        {"refractometerIjkenKnop", "Refractometer ijken", 0, 0, 0, 0, &P::refractometerIjkenKlik, "Zet de Brix-calibratielijn op de afwijking van de gekozen ijkpunten: een verschuiving, en ook een helling als worts van uiteenlopende sterkte die vastleggen"},
     };
     for (const KnopRij& k : knoppen) {
         auto* knop = new QPushButton(QString::fromUtf8(k.tekst), ijkblad);
@@ -626,19 +626,14 @@ void GistingsverloopPagina::refractometerIjkenKlik()
             return;
         }
 
-        lijnen[schaalBrix] = TCalibratielijn{ijking.versterking, ijking.offset};
+        lijnen[schaalBrix] = ijking.lijn();
         if (auto* calibratie = window()->findChild<CalibratiePagina*>())
             calibratie->toonLijn(schaalBrix);
-        QString tekst = QStringLiteral("Refractometer geijkt op %1 punten: Brix + %2, spreiding %3 Brix.")
-                            .arg(ijking.aantal)
-                            .arg(GetalNaarTekst(ijking.offset, 1, 2).trimmed(),
-                                 GetalNaarTekst(ijking.spreiding, 1, 2).trimmed());
-        if (ijking.teWeinig) {
-            dialogen().waarschuwing(
-                tekst + QStringLiteral("\rMinder dan drie punten: de ijking is onzeker; meet meer worts.") + overig);
-        } else {
-            dialogen().informatie(tekst + overig);
-        }
+        const QString tekst = QString::fromStdString(ijkingsmelding(ijking)) + overig;
+        if (ijking.teWeinig)
+            dialogen().waarschuwing(tekst);
+        else
+            dialogen().informatie(tekst);
         herbereken();
     });
 }
