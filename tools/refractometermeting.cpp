@@ -127,9 +127,10 @@ struct Log {
     double glycerolfactor = standaardGlycerolfactorGisting();
 
     // The refractometer calibrated on the worts of the other beers, as the
-    // handler of "Refractometer ijken" does (every wort all barley malt: the
-    // data do not say otherwise).
-    Refractometerijking ijk(const std::vector<Bier>& andere) const
+    // handler of "Refractometer ijken" does, with "ook worts die niet alleen
+    // gerstemout zijn" as ookAndereWorts (every wort counts as all barley malt:
+    // the data do not say otherwise).
+    Refractometerijking ijk(const std::vector<Bier>& andere, bool ookAndereWorts = false) const
     {
         const TCalibratielijnen lijnen {};
         std::vector<Ijkpunt> punten;
@@ -140,7 +141,7 @@ struct Log {
             p.Brix = andere[i].beginBrix;
             punten.push_back(p);
         }
-        return bepaalRefractometerijking(punten, recept, constanten, glycerolfactor);
+        return bepaalRefractometerijking(punten, recept, constanten, glycerolfactor, ookAndereWorts);
     }
 
     // The final gravity of a refractometer-only row with the Brix line lijn;
@@ -374,6 +375,10 @@ Meting eindSGMetIjking(const Log& log, const std::vector<Bier>& bieren)
         { "model, uncalibrated",
             [&](const Bier& b, const std::vector<Bier>&) { return log.eindSG({}, b.beginBrix, b.eindBrix); } },
         { "**model, the program's calibration**", metLijn(standaard) },
+        { "model, the program's calibration, \"ook worts die niet alleen gerstemout zijn\" ticked",
+            [&](const Bier& b, const std::vector<Bier>& andere) {
+                return log.eindSG(log.ijk(andere, true).lijn(), b.beginBrix, b.eindBrix);
+            } },
         { "model, offset only (mean difference)",
             metLijn([](const Refractometerijking&, const std::vector<Paar>& p) { return gemiddeldVerschil(p); }) },
         { "model, offset only (median difference)",
