@@ -4,11 +4,14 @@
 //
 // Targets on the reference machine (medians): BerekenBrouwproces <= 2 us, an
 // ordinary fit <= 80 us, BepaalEiwitfactoren <= 3 ms, a fermentation log of
-// 1000 rows < 100 ms.
+// 1000 rows < 100 ms, the fermentation curve and forecast of 3000 readings
+// well under 100 ms.
 
 #include "brouwproces.h"
 #include "csvimport.h"
 #include "fitten.h"
+#include "gegenereerdegisting.h"
+#include "gistingscurve.h"
 #include "gistingsverloop.h"
 #include "standaardinvoer.h"
 
@@ -169,6 +172,39 @@ void BM_LeesMeetlog(benchmark::State& state)
 }
 BENCHMARK(BM_LeesMeetlog)->Name("BM_LeesMeetlog1350")->Unit(benchmark::kMicrosecond);
 
+// Three weeks of a digital hydrometer at one reading every ten minutes: a slow
+// (lager) fermentation with noise, a daily wander and outliers.
+std::vector<Meetpunt> meetpunten3000()
+{
+    Toeval toeval(3000);
+    std::vector<Meetpunt> punten;
+    for (int i = 0; i < 3000; ++i) {
+        const double dag = i / 144.0;
+        double punt = 1011 + 41 / (1 + std::exp(0.6 * (dag - 5))) + 0.6 * toeval.normaal()
+            + 0.3 * std::sin(2 * std::numbers::pi * dag);
+        if (toeval.uniform() < 0.01)
+            punt += 15;
+        punten.push_back({1772373600 + 600LL * i, punt / 1000});
+    }
+    return punten;
+}
+
+const std::vector<Meetpunt> punten3000 = meetpunten3000();
+const Gistingsbasis curvebasis = [] {
+    Gistingsbasis b = log1000.basis;
+    b.beginSG = 1.052;
+    return b;
+}();
+
+Gistingscurve curve3000() { return bepaalGistingscurve(punten3000, Curveinstellingen {}, &curvebasis); }
+
+void BM_Voorspelling(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(curve3000());
+}
+BENCHMARK(BM_Voorspelling)->Name("BM_Voorspelling3000")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,6 +218,9 @@ int main(int argc, char** argv)
         berekend += u.status == Rijstatus::Berekend ? 1 : 0;
     std::printf("Fermentation log: %lld of %zu rows evaluated; logger export: %zu of 1350 lines read\n", berekend,
                 log1000.regels.size(), leesMeetlog(meetlog1350).regels.size());
+    const Gistingscurve curve = curve3000();
+    std::printf("Fermentation curve of 3000 readings: %s; %s\n", stabielTekst(curve.stabiel, {}).c_str(),
+                voorspellingTekst(curve.voorspelling, punten3000.back().tijd).c_str());
     std::fflush(stdout);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
