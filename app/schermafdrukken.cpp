@@ -32,6 +32,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -137,6 +140,33 @@ Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constan
     return voorbeeld;
 }
 
+// A digital floating hydrometer in the same batch, one reading every quarter of
+// an hour for the first uren hours: a logistic fall from the wort to 78 %
+// apparent attenuation (fastest after 38 hours), with half a point of noise, a
+// daily wander with the temperature and now and then a bubble on the float.
+Gistingslog digitaleLog(double beginSG, int uren)
+{
+    std::mt19937 toeval(2026);
+    std::normal_distribution<double> ruis(0, 0.5);
+    std::uniform_real_distribution<double> kans(0, 1);
+    const double OG = beginSG * 1000, FG = 1000 + (OG - 1000) * 0.22;
+    Gistingslog log;
+    for (int i = 0; i <= uren * 4; ++i) {
+        const double dag = i / 96.0;
+        double punt = FG + (OG - FG) / (1 + std::exp(1.4 * (dag - 1.6))) + ruis(toeval)
+            + 0.3 * std::sin(2 * std::numbers::pi * dag);
+        if (kans(toeval) < 0.01)
+            punt -= 12;
+        Logregel regel;
+        regel.tijd = 1772373600 + 900LL * i; // from 2026-03-01 14:00
+        regel.SG = std::round(punt * 10) / 10000;
+        regel.temperatuur = std::round((19.5 + 0.6 * std::sin(2 * std::numbers::pi * dag)) * 10) / 10;
+        regel.digitaal = true;
+        log.regels.push_back(regel);
+    }
+    log.regels.front().notitie = "gist aangesteld";
+    return log;
+}
 
 bool bewaar(QWidget* venster, const QString& map, const QString& naam)
 {
@@ -211,6 +241,20 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         tabs->setCurrentIndex(1);
         bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-ijkpunten").arg(nummer++, 2, 10, QLatin1Char('0')));
         tabs->setCurrentIndex(0);
+        // A digital hydrometer's log: smoothed, judged and forecast after four
+        // days; and after 30 hours, when the forecast still waits.
+        if (auto* log = hoofd.findChild<GistingsverloopPagina*>()) {
+            const Gistingslog voorbeeld = log->log();
+            const double beginSG
+                = getalInTekst(log->findChild<QLineEdit*>(QStringLiteral("LogBeginSGEdit"))->text()).value_or(1050);
+            for (const auto& [uren, naam] : {std::pair{96, "voorspelling"}, std::pair{30, "geen-voorspelling"}}) {
+                voerUit(dialogen, [&] { log->zetLog(digitaleLog(beginSG / 1000, uren)); });
+                bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-%2")
+                                      .arg(nummer++, 2, 10, QLatin1Char('0'))
+                                      .arg(QLatin1String(naam)));
+            }
+            voerUit(dialogen, [&] { log->zetLog(voorbeeld); });
+        }
     }
 
     hoofd.Button1Click();

@@ -6,8 +6,10 @@
 #include "brouwconstantenvenster.h"
 #include "calibratiepagina.h"
 #include "csvimport.h"
+#include "curvelijnen.h"
 #include "dialogen.h"
 #include "getallen.h"
+#include "gistingsstand.h"
 #include "handler.h"
 #include "importvoorbeeld.h"
 #include "leesvelden.h"
@@ -191,8 +193,19 @@ void GistingsverloopPagina::maakTabellen()
         tabel_->setColumnWidth(k, std::max(tabel_->columnWidth(k), tabel_->horizontalHeader()->defaultSectionSize()));
     tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 122);
     tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), 90);
-    grafiek_ = new Loggrafiek(splitser);
+    // Above the chart the lines that say whether it still falls and where it will end.
+    auto* grafiekblad = new QWidget(splitser);
+    grafiekblad->setObjectName(QStringLiteral("grafiekBlad"));
+    auto* kolom = new QVBoxLayout(grafiekblad);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    stand_ = new Gistingsstand(dialogen(), grafiekblad);
+    kolom->addWidget(stand_);
+    grafiek_ = new Loggrafiek(grafiekblad);
     grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
+    kolom->addWidget(grafiek_, 1);
+    curvelijnen_ = new Curvelijnen(*grafiek_);
+    connect(stand_, &Gistingsstand::gewijzigd, this, &P::tekenGrafiek);
     // The chart is what a brewer looks at first: it gets two thirds of the height.
     splitser->setStretchFactor(0, 1);
     splitser->setStretchFactor(1, 2);
@@ -306,7 +319,9 @@ QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal) const
     Loggrafiek grafiek;
     grafiek.setAttribute(Qt::WA_DontShowOnScreen);
     grafiek.resize(maat);
-    grafiek.toon(*metingen_, radio("grafiekKeuze")->itemIndex() == 1);
+    const bool plato = radio("grafiekKeuze")->itemIndex() == 1;
+    grafiek.toon(*metingen_, plato);
+    Curvelijnen(grafiek).toon(punten_, curve_, plato);
     // Shown off the screen, so that the chart is laid out at its size.
     grafiek.show();
     QImage beeld(maat * schaal, QImage::Format_RGB32);
@@ -320,7 +335,30 @@ QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal) const
 
 void GistingsverloopPagina::tekenGrafiek()
 {
-    grafiek_->toon(*metingen_, radio("grafiekKeuze")->itemIndex() == 1);
+    maakCurve();
+    const bool plato = radio("grafiekKeuze")->itemIndex() == 1;
+    grafiek_->toon(*metingen_, plato);
+    curvelijnen_->toon(punten_, curve_, plato);
+}
+
+void GistingsverloopPagina::maakCurve()
+{
+    punten_.clear();
+    for (int r = 0; r < metingen_->rowCount(); ++r)
+        if (const Rijuitkomst& u = metingen_->evaluatie(r).uitkomst; u.status == Rijstatus::Berekend)
+            punten_.push_back({metingen_->regel(r).tijd, u.SG});
+    curve_ = Gistingscurve {};
+    std::string probleem;
+    const Curveinstellingen instellingen = stand_->instellingen(probleem);
+    if (!probleem.empty()) {
+        stand_->toonProbleem(probleem);
+        return;
+    }
+    // The model's alcohol at the forecast end, when the rows can be evaluated at all.
+    std::string basisprobleem;
+    const Gistingsbasis basis = leesBasis(basisprobleem);
+    curve_ = bepaalGistingscurve(punten_, instellingen, basisprobleem.empty() ? &basis : nullptr);
+    stand_->toon(curve_, punten_.empty() ? 0 : punten_.back().tijd);
 }
 
 void GistingsverloopPagina::LogBeginSGEditExit()

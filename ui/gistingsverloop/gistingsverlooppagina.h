@@ -4,12 +4,15 @@
 // logger files and export as CSV, a temperature correction on its own, and the
 // refractometer calibration from worts read on both instruments.
 
+#include "gistingscurve.h"
 #include "logcellen.h"
 #include "omgeving.h"
 
 #include <QImage>
 #include <QWidget>
 
+class Curvelijnen;
+class Gistingsstand;
 class Logmodel;
 class Loggrafiek;
 class QCheckBox;
@@ -32,6 +35,9 @@ public:
     // and drawn schaal times as large on white: for print.
     QImage grafiekBeeld(QSize maat, qreal schaal) const;
     Logmodel* ijkpunten() const { return ijkpunten_; }
+    // The lines above the chart: stable, forecast, and their settings.
+    Gistingsstand* stand() const { return stand_; }
+    Curvelijnen* curvelijnen() const { return curvelijnen_; }
 
     // Largest logger file read, in bytes: two weeks at one line a minute are a few MB.
     static constexpr qint64 maxImport = 50LL * 1024 * 1024;
@@ -76,6 +82,9 @@ private:
     // number, a calibration line that faults); left empty when they can.
     Gistingsbasis leesBasis(std::string& probleem) const;
     void tekenGrafiek();
+    // The evaluated readings, smoothed, judged and forecast with the settings of
+    // the fields; empty curve when a setting is no number (stand_ says why).
+    void maakCurve();
 
     Omgeving& omgeving_;
     Logmodel* metingen_;
@@ -84,5 +93,10 @@ private:
     QTableView* tabel_ = nullptr;
     QTableView* ijkpuntenTabel_ = nullptr;
     Loggrafiek* grafiek_ = nullptr;
+    Gistingsstand* stand_ = nullptr;
+    Curvelijnen* curvelijnen_ = nullptr;
+    // What maakCurve made, for the chart and for print.
+    std::vector<Meetpunt> punten_;
+    Gistingscurve curve_;
     QCheckBox* ookAndereWorts_ = nullptr;
 };

@@ -17,15 +17,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A log time (seconds of the clock time as written, see csvimport.h) as the
-// milliseconds of the local clock that the time axis shows.
 qreal alsAstijd(std::int64_t seconden)
 {
     const QDateTime geschreven = QDateTime::fromSecsSinceEpoch(seconden, Qt::UTC);
     return static_cast<qreal>(QDateTime(geschreven.date(), geschreven.time()).toMSecsSinceEpoch());
 }
+
+namespace {
 
 QString getal(double x, int decimalen) { return QString::number(x, 'f', decimalen); }
 
@@ -102,6 +100,10 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
                 [this, serie = s.serie](const QPointF& punt, bool aan) { toonPunt(serie, punt, aan); });
     }
     temperatuur_->setPointsVisible(false);
+    // The readings themselves faintly, under the smoothed line (curvelijnen.h).
+    QPen ruw(QColor(0, 70, 160, 70));
+    ruw.setWidthF(1);
+    zwaarte_->setPen(ruw);
 }
 
 void Loggrafiek::toon(const Logmodel& model, bool plato)

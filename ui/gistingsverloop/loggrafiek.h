@@ -6,12 +6,17 @@
 
 #include <QChartView>
 
+#include <cstdint>
 #include <vector>
 
 class Logmodel;
 class QDateTimeAxis;
 class QLineSeries;
 class QValueAxis;
+
+// A log time (seconds of the clock time as written, see csvimport.h) as the
+// milliseconds of the local clock that the time axis shows.
+qreal alsAstijd(std::int64_t seconden);
 
 class Loggrafiek : public QChartView {
     Q_OBJECT
@@ -23,6 +28,10 @@ public:
     // Writes the chart as PNG, or as SVG when the name ends in .svg; a failure
     // throws BestandsFout.
     void bewaar(const QString& naam);
+
+    // For lines drawn over the readings (curvelijnen.h).
+    QDateTimeAxis* tijdas() const { return tijdas_; }
+    QValueAxis* zwaarteas() const { return zwaarteas_; }
 
 private:
     void toonPunt(const QLineSeries* serie, const QPointF& punt, bool aan);
