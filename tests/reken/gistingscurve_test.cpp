@@ -399,3 +399,48 @@ TEST(Gistingscurve, GepubliceerdeGistingen)
         }
     }
 }
+
+// The table of docs/gistingscurve.md: forecasts made after 30 % to 75 % of each
+// of 200 generated logs of both shapes. Not run by default (about a minute):
+//   reken_tests --gtest_also_run_disabled_tests --gtest_filter='*Nauwkeurigheidstabel'
+TEST(Gistingscurve, DISABLED_Nauwkeurigheidstabel)
+{
+    constexpr int aantal = 200;
+    const auto mediaan = [](std::vector<double> v, double q = 0.5) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[std::size_t(q * double(v.size() - 1))];
+    };
+    std::printf("| curve | readings used | ahead of the end (median) | shown | within 2 points (of shown) | within the ± | "
+                "median error | 90 %% | largest | end day off (median, 90 %%) |\n");
+    for (const Gistingsvorm vorm : {Gistingsvorm::Logistisch, Gistingsvorm::TweeFasen})
+        for (const double deel : {0.3, 0.4, 0.5, 0.6, 0.75}) {
+            Toeval toeval(vorm == Gistingsvorm::Logistisch ? 2026 : 2027);
+            int getoond = 0, binnen2 = 0, gedekt = 0;
+            std::vector<double> fouten, vooruit, dagfout;
+            for (int i = 0; i < aantal; ++i) {
+                const GegenereerdeGisting g = genereerGisting(toeval, vorm);
+                const std::int64_t grens = g.begin + std::int64_t(double(g.punten.back().tijd - g.begin) * deel);
+                std::vector<Meetpunt> eerste;
+                for (const Meetpunt& p : g.punten)
+                    if (p.tijd <= grens)
+                        eerste.push_back(p);
+                vooruit.push_back(double(g.einde - grens) / 86400);
+                const Voorspelling v = bepaalGistingscurve(eerste, {}).voorspelling;
+                if (!v.getoond)
+                    continue;
+                ++getoond;
+                const double fout = std::abs(v.eindSG - g.eindSG) * 1000;
+                fouten.push_back(fout);
+                binnen2 += fout <= 2;
+                gedekt += fout <= v.onzekerheid;
+                dagfout.push_back(std::abs(double(v.eindtijd - g.einde)) / 3600);
+            }
+            std::printf("| %s | %.0f %% | %.1f d | %d %% | %d %% | %d %% | %.2f | %.2f | %.2f | %.0f h, %.0f h |\n",
+                        vorm == Gistingsvorm::Logistisch ? "logistic" : "two phases", deel * 100, mediaan(vooruit),
+                        100 * getoond / aantal, getoond ? 100 * binnen2 / getoond : 0,
+                        getoond ? 100 * gedekt / getoond : 0, mediaan(fouten), mediaan(fouten, 0.9),
+                        mediaan(fouten, 1), mediaan(dagfout), mediaan(dagfout, 0.9));
+        }
+}
