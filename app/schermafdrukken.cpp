@@ -247,11 +247,12 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
             const Gistingslog voorbeeld = log->log();
             const double beginSG
                 = getalInTekst(log->findChild<QLineEdit*>(QStringLiteral("LogBeginSGEdit"))->text()).value_or(1050);
-            for (const auto& [uren, naam] : {std::pair{96, "voorspelling"}, std::pair{30, "geen-voorspelling"}}) {
-                voerUit(dialogen, [&] { log->zetLog(digitaleLog(beginSG / 1000, uren)); });
+            for (const std::pair<int, const char*>& shot :
+                 {std::pair{96, "voorspelling"}, std::pair{30, "geen-voorspelling"}}) {
+                voerUit(dialogen, [&] { log->zetLog(digitaleLog(beginSG / 1000, shot.first)); });
                 bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-%2")
                                       .arg(nummer++, 2, 10, QLatin1Char('0'))
-                                      .arg(QLatin1String(naam)));
+                                      .arg(QLatin1String(shot.second)));
             }
             voerUit(dialogen, [&] { log->zetLog(voorbeeld); });
         }

@@ -27,6 +27,7 @@ constexpr double uitschieterMinimum = 3;
 constexpr double madNaarSigma = 1.4826; // MAD of a normal distribution to its standard deviation
 // The uncertainties shown are two standard deviations: about 95 % of a normal distribution.
 constexpr double dekking = 2;
+// Stretches of consecutive readings, for their batch means and the jackknife.
 constexpr int groepen = 12;
 constexpr int jackknifeStappen = 10; // iterations of each refit, from the full fit
 
@@ -309,7 +310,6 @@ Stelsel pas(const Reeks& r, double spanDagen, Vec& p, int stappen = lmStappen)
 // residuals is than independent residuals would give it: the batch means of
 // groepen stretches of the log. Slow wanders (the daily temperature swing of
 // a floating hydrometer) that the lag-one correlation misses show here.
-
 double groepsfactor(const Reeks& r, const Vec& p, double s2)
 {
     const std::size_t n = r.t.size();
