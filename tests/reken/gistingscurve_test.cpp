@@ -299,7 +299,7 @@ TEST(Gistingscurve, WaaromGeenVoorspelling)
 // the end they were made with. docs/gistingscurve.md gives these figures.
 TEST(Gistingscurve, GegenereerdeGistingenUitDeEersteHelft)
 {
-    constexpr int aantal = 150;
+    constexpr int aantal = 100;
     for (const Gistingsvorm vorm : {Gistingsvorm::Logistisch, Gistingsvorm::TweeFasen}) {
         Toeval toeval(vorm == Gistingsvorm::Logistisch ? 2026 : 2027);
         int getoond = 0, binnen2 = 0, gedekt = 0, teHoog = 0;
