@@ -451,7 +451,7 @@ private slots:
     {
         Hoofdvenster h;
         Brouwketen keten(h.a.Form1->omgeving(), h.a.Form1.get());
-        keten.moutspecNaarInvoer(0, 0); // closed before its first "OK"
+        keten.moutspecNaarInvoer(0, 0); // a malt without extract or protein
         QCOMPARE(h.tekst("extrahbedit"), QStringLiteral("0.000"));
         QCOMPARE(h.tekst("eiwitfactoredit"), QStringLiteral("0.0000"));
         keten.moutspecNaarInvoer(0.7812, 0.04851);

@@ -273,57 +273,54 @@ private slots:
         QCOMPARE(d.getoond.size(), 0);
     }
 
-    // The two values the window hands to the main window, and what the main
-    // window shows of them (extrahbedit 2:3, eiwitfactoredit 2:4).
+    // The two values "OK" hands to the main window, and what the main window
+    // shows of them (extrahbedit 2:3, eiwitfactoredit 2:4).
     void moutspec_data()
     {
         QTest::addColumn<QString>("MC");
         QTest::addColumn<QString>("DBCG");
-        QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("fout");
-        QTest::addColumn<bool>("zichtbaar");
         QTest::addColumn<double>("suiker");
         QTest::addColumn<double>("eiwit");
         // Protein: (1 − 3/100) × 100 g dry malt × 5 % = 4.85 g per 100 g malt.
         // Sugar: NaN marks the default analysis, checked by its Plato below.
-        QTest::newRow("standaard analyse") << "3" << "80" << true << "" << false << qQNaN() << 0.0485;
-        QTest::newRow("sluitknop voor OK") << "3" << "80" << false << "" << false << 0.0 << 0.0;
+        QTest::newRow("standaard analyse") << "3" << "80" << "" << qQNaN() << 0.0485;
         // No extract: the sugar fit lands on 0 without a zero Plato (protein remains).
-        QTest::newRow("DBCG 0") << "3" << "0" << true << "" << false << 0.0 << 0.0485;
-        // No dry malt: the second pass divides 0 by the Plato of water, 0.
-        QTest::newRow("MC 100") << "100" << "80" << true << "Invalid floating point operation." << true << 0.0
-                                << 0.0;
+        QTest::newRow("DBCG 0") << "3" << "0" << "" << 0.0 << 0.0485;
+        // No dry malt: the second pass divides 0 by the Plato of water, 0. The
+        // window stays open and hands nothing over.
+        QTest::newRow("MC 100") << "100" << "80" << "Invalid floating point operation." << 0.0 << 0.0;
     }
     void moutspec()
     {
         QFETCH(QString, MC);
         QFETCH(QString, DBCG);
-        QFETCH(bool, ok);
         QFETCH(QString, fout);
-        QFETCH(bool, zichtbaar);
         QFETCH(double, suiker);
         QFETCH(double, eiwit);
         TestDialogen d;
         Applicatie a(d);
         a.Form1->show();
+        const QString extraheerbaar = hoofdtekst(a, "extrahbedit");
+        const QString eiwitfactor = hoofdtekst(a, "eiwitfactoredit");
         TForm3& w = *a.Form3;
         QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         typEnVerlaat(veldIn(&w, "MCEdit"), MC);
         typEnVerlaat(veldIn(&w, "DBCGEdit"), DBCG);
-        if (ok)
-            klikKnop(&w, "Button1");
-        else
-            w.close();
+        klikKnop(&w, "Button1");
 
-        QCOMPARE(w.isVisible(), zichtbaar);
         QCOMPARE(d.teksten("fout"), fout.isEmpty() ? QStringList{} : QStringList{fout});
-        if (zichtbaar) {
-            // The fault left the transfer values as they were: zero. The close box hands them over.
-            QCOMPARE(overdracht.size(), 0);
+        if (!fout.isEmpty()) {
+            QVERIFY(w.isVisible());
             w.close();
+            QCOMPARE(overdracht.size(), 0);
+            QCOMPARE(hoofdtekst(a, "extrahbedit"), extraheerbaar);
+            QCOMPARE(hoofdtekst(a, "eiwitfactoredit"), eiwitfactor);
+            return;
         }
+        QVERIFY(!w.isVisible());
         QCOMPARE(overdracht.size(), 1);
         const double s = overdracht.at(0).at(0).toDouble();
         const double e = overdracht.at(0).at(1).toDouble();
@@ -341,27 +338,58 @@ private slots:
         QCOMPARE(hoofdtekst(a, "eiwitfactoredit"), GetalNaarTekst(eiwit, 2, 4));
     }
 
-    // A fault after an earlier OK keeps that OK's values; every close hands them over again.
-    void moutspecFoutHoudtVorigeWaarden()
+    // Closing the window by its close box or Esc is a cancel: before the first
+    // "OK" the page keeps its defaults (not 0.000 and 0.0000, with which the next
+    // "Bereken" would fault), and after an "OK" it keeps the constants typed
+    // since, whatever analysis the window shows.
+    void moutspecSluitenVeranderdNiets_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("sluitknop") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void moutspecSluitenVeranderdNiets()
+    {
+        QFETCH(bool, escape);
         TestDialogen d;
         Applicatie a(d);
-        a.Form1->show();
+        QVERIFY(toonActief(a.Form1.get()));
         TForm3& w = *a.Form3;
         QSignalSpy overdracht(&w, &TForm3::naarHoofdvenster);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto sluit = [&] {
+            if (escape)
+                QTest::keyClick(veldIn(&w, "SPEdit"), Qt::Key_Escape);
+            else
+                w.close();
+            QVERIFY(!w.isVisible());
+        };
+        const auto open = [&] {
+            QVERIFY(toonActief(&w));
+            typIn(veldIn(&w, "SPEdit"), "9"); // typed, not left: Esc comes straight after
+        };
+        const QStringList standaard{hoofdtekst(a, "extrahbedit"), hoofdtekst(a, "eiwitfactoredit")};
+
+        open();
+        sluit();
+        QCOMPARE(overdracht.size(), 0);
+        QCOMPARE((QStringList{hoofdtekst(a, "extrahbedit"), hoofdtekst(a, "eiwitfactoredit")}), standaard);
+
+        // "OK" writes the two constants; the brewer then types others.
+        open();
         klikKnop(&w, "Button1");
         QCOMPARE(overdracht.size(), 1);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        typEnVerlaat(veldIn(&w, "MCEdit"), "100");
-        klikKnop(&w, "Button1");
-        QCOMPARE(d.teksten("fout"), QStringList{"Invalid floating point operation."});
-        QVERIFY(w.isVisible());
-        w.close();
-        QCOMPARE(overdracht.size(), 2);
-        QCOMPARE(overdracht.at(1), overdracht.at(0));
+        QVERIFY(hoofdtekst(a, "eiwitfactoredit") != standaard[1]);
+        QVERIFY(toonActief(a.Form1.get()));
+        toonPaginaVan(veldIn(a.Form1.get(), "extrahbedit"));
+        typEnVerlaat(veldIn(a.Form1.get(), "extrahbedit"), "0.7");
+        typEnVerlaat(veldIn(a.Form1.get(), "eiwitfactoredit"), "0.04");
+        open();
+        typEnVerlaat(veldIn(&w, "MCEdit"), "5");
+        sluit();
+        QCOMPARE(overdracht.size(), 1);
+        QCOMPARE(hoofdtekst(a, "extrahbedit"), QStringLiteral("0.7"));
+        QCOMPARE(hoofdtekst(a, "eiwitfactoredit"), QStringLiteral("0.04"));
+        QCOMPARE(d.getoond.size(), 0);
     }
 };
 

@@ -4,10 +4,9 @@
 #include "moutspec.h"
 #include "toetsenbord.h"
 
-#include <QCloseEvent>
+#include <QKeySequence>
 #include <QPushButton>
-
-#include <utility>
+#include <QShortcut>
 
 namespace {
 
@@ -29,7 +28,6 @@ constexpr SpecRij specRijen[] = {
 TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
     : QWidget(ouder, Qt::Window)
     , VeldToegang(this, omgeving.dialogen)
-    , omgeving_(omgeving)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Moutspec"));
@@ -50,6 +48,10 @@ TForm3::TForm3(Omgeving& omgeving, QWidget* ouder)
                                        "brouwen en sluit het venster"));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     zetHoofdknop(this, Button1);
+    // Esc is the close box: the window hides and the main window keeps its fields.
+    auto* annuleren = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    annuleren->setObjectName(QStringLiteral("annulerenSneltoets"));
+    connect(annuleren, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TForm3::Button1Click()
@@ -58,31 +60,8 @@ void TForm3::Button1Click()
         const double MC = lees("MCEdit");
         const double DBCG = lees("DBCGEdit");
         const double SP = lees("SPEdit");
-        analyse_ = analyseerMout(MC, DBCG, SP);
-        close();
-        if (sluitFout_)
-            std::rethrow_exception(std::exchange(sluitFout_, nullptr));
-    });
-}
-
-void TForm3::FormClose()
-{
-    voerUit(dialogen(), [this] {
-        const Moutfactoren f = moutfactoren(analyse_);
+        const Moutfactoren f = moutfactoren(analyseerMout(MC, DBCG, SP));
         emit naarHoofdvenster(f.suikerPerGramMout, f.eiwitPerGramMout);
+        close();
     });
-}
-
-void TForm3::closeEvent(QCloseEvent* event)
-{
-    // Inside a handler a fault must not cross Qt's event dispatch: it is kept,
-    // the window stays open, and Button1Click raises it again.
-    try {
-        FormClose();
-    } catch (...) {
-        sluitFout_ = std::current_exception();
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }

@@ -2,15 +2,15 @@
 // The malt-analysis window "Moutspec": extractable sugar and wort protein
 // per gram of malt from a malt analysis.
 
-#include "moutspec.h"
 #include "omgeving.h"
 
 #include <QWidget>
 
-#include <exception>
-
 class QPushButton;
 
+// Only "OK" writes into the main window. The close box and Esc hide the window
+// and change nothing there, so a close before the first "OK", or after constants
+// were typed on the page "brouwen", leaves them as they are.
 class TForm3 : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
@@ -19,22 +19,12 @@ public:
     QPushButton* Button1 = nullptr;
 
 public slots:
-    // "OK": fits the sugar of a 100 g malt sample, keeps sugar and protein, closes.
+    // "OK": fits the sugar of a 100 g malt sample, hands sugar and protein per
+    // gram of malt to the main window, closes. A fault leaves the window open
+    // and the main window as it was.
     void Button1Click();
-    // Every close (OK or close box): hands the kept values to the main window.
-    void FormClose();
 
 signals:
     // extraheerbaar (sugar / 100) and eiwitfactorwort (protein / 100) for the main window.
     void naarHoofdvenster(double suikerPerGramMout, double eiwitPerGramMout);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    Omgeving& omgeving_;
-    // Transferred on every close; zero until the first "OK".
-    Moutanalyse analyse_;
-    // A fault of FormClose run by close() inside Button1Click, raised again there.
-    std::exception_ptr sluitFout_;
 };
