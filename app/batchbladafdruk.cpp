@@ -1,6 +1,7 @@
 #include "batchbladafdruk.h"
 
 #include "bestanden.h"
+#include "bestandsnaam.h"
 #include "getaltekst.h"
 #include "brouwconstantenvenster.h"
 #include "gistingsverlooppagina.h"
@@ -227,12 +228,13 @@ void drukBatchbladAf(TForm1& hoofd, const Batchkop& kop)
 void exporteerBatchbladPdf(TForm1& hoofd, const Batchkop& kop)
 {
     const auto blad = maakBatchblad(hoofd, kop);
-    const QString begin = (kop.naam.empty() ? QStringLiteral("batchblad") : QString::fromStdString(kop.naam))
-        + QStringLiteral(".pdf");
+    const QString pdf = QStringLiteral(".pdf");
+    const QString begin = voorgesteldeNaam(QString::fromStdString(kop.naam), QStringLiteral("batchblad"), pdf,
+        Voorstel::Brouwsel);
     const auto naam = hoofd.omgeving().dialogen.bewaarBestand(begin, QStringLiteral("PDF-bestand|*.pdf"));
     if (!naam)
         return;
-    schrijfAtomisch(*naam, alsPdf(*blad), standaardSchrijfwoorden);
+    schrijfAtomisch(metExtensie(*naam, { pdf }), alsPdf(*blad));
 }
 
 void voegBatchbladActiesToe(QMenu* menu, TForm1& hoofd, std::function<Batchkop()> kop)

@@ -1,6 +1,7 @@
 #include "brouwbestand.h"
 
 #include "bestanden.h"
+#include "bestandsnaam.h"
 #include "brouwconstantenvenster.h"
 #include "brouwselvenster.h"
 #include "dialogen.h"
@@ -27,9 +28,6 @@ namespace {
 
 const QString filter = QStringLiteral("Brouwsels|*.brouw");
 const QString extensie = QStringLiteral(".brouw");
-
-// The words of a failed save, in the program's language.
-constexpr Schrijfwoorden schrijfwoorden { "Kan bestand niet aanmaken", "Schrijffout in bestand" };
 
 template <class T>
 void voegToe(QByteArray& bytes, const T& record)
@@ -296,10 +294,10 @@ void Brouwbestand::bewaar(const QString& naam)
     const QByteArray tekst = brouwselTekst(toestand().brouwsel);
     // Such a file could not be opened again; the old one stays as it was.
     if (tekst.size() > brouwselMaximum)
-        throw BestandsFout(schrijfwoorden.schrijven, naam,
+        throw BestandsFout(Bestandshandeling::Schrijven, naam,
             QStringLiteral("Het brouwsel is groter dan %1 MB; verwijder metingen uit het gistingsverloop")
                 .arg(brouwselMaximum / (1024 * 1024)));
-    schrijfAtomisch(naam, tekst, schrijfwoorden);
+    schrijfAtomisch(naam, tekst);
     bestandsnaam_ = naam;
     laatsteMap_ = QFileInfo(naam).absolutePath();
     zetSchoon();
@@ -325,17 +323,14 @@ bool Brouwbestand::opslaanAls()
     voerUit(omgeving_.dialogen, [&] {
         QString voorstel = bestandsnaam_;
         if (voorstel.isEmpty()) {
-            const QString naam = omgeving_.brouwsel.naam.trimmed();
-            voorstel = (naam.isEmpty() ? QStringLiteral("brouwsel") : naam) + extensie;
+            voorstel = voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("brouwsel"), extensie, Voorstel::Brouwsel);
             if (!laatsteMap_.isEmpty())
                 voorstel = laatsteMap_ + QLatin1Char('/') + voorstel;
         }
         auto naam = omgeving_.dialogen.bewaarBestand(voorstel, filter);
         if (!naam)
             return;
-        if (QFileInfo(*naam).suffix().isEmpty())
-            *naam += extensie;
-        bewaar(*naam);
+        bewaar(metExtensie(*naam, { extensie }));
         gelukt = true;
     });
     return gelukt;

@@ -40,21 +40,19 @@ struct Programma {
     QString pad = map.filePath("bench.brouw");
 };
 
-constexpr Schrijfwoorden woorden { "create", "write" };
-
 void opslaanFormaat(benchmark::State& state)
 {
     Programma p;
     const Brouwsel brouwsel = p.b.toestand().brouwsel;
     for (auto _ : state)
-        schrijfAtomisch(p.pad, brouwselTekst(brouwsel), woorden);
+        schrijfAtomisch(p.pad, brouwselTekst(brouwsel));
 }
 BENCHMARK(opslaanFormaat)->Unit(benchmark::kMillisecond);
 
 void openenFormaat(benchmark::State& state)
 {
     Programma p;
-    schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel), woorden);
+    schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel));
     for (auto _ : state)
         benchmark::DoNotOptimize(leesBrouwsel(leesHeel(p.pad, brouwselMaximum)));
 }
@@ -65,7 +63,7 @@ void opslaanProgramma(benchmark::State& state)
 {
     Programma p;
     for (auto _ : state)
-        schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel), woorden);
+        schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel));
 }
 BENCHMARK(opslaanProgramma)->Unit(benchmark::kMillisecond);
 
@@ -73,7 +71,7 @@ BENCHMARK(opslaanProgramma)->Unit(benchmark::kMillisecond);
 void openenProgramma(benchmark::State& state)
 {
     Programma p;
-    schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel), woorden);
+    schrijfAtomisch(p.pad, brouwselTekst(p.b.toestand().brouwsel));
     for (auto _ : state)
         if (!p.b.open(p.pad))
             state.SkipWithError("the file did not open");

@@ -34,6 +34,7 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -305,7 +306,8 @@ private slots:
         const QString pad = map.filePath("saison.brouw");
         p.bewaarAls(pad);
         QCOMPARE(p.d.soorten(), QStringList { "bewaar" });
-        QCOMPARE(p.d.getoond.first().tekst, QStringLiteral("Saison \"Zomer\".brouw"));
+        // The quotes of the batch's name would make the dialog read two names.
+        QCOMPARE(p.d.getoond.first().tekst, QStringLiteral("Saison _Zomer_.brouw"));
         QCOMPARE(p.d.filters, QStringList { "Brouwsels|*.brouw" });
         QVERIFY(!p.b.isGewijzigd());
 
@@ -570,15 +572,15 @@ private slots:
         QTest::newRow("leeg") << "leeg" << "Ongeldig brouwsel \"%1\". geen geldige JSON: het bestand is leeg";
         QTest::newRow("afgebroken") << "afgebroken" << "Ongeldig brouwsel \"%1\". geen geldige JSON: ";
         QTest::newRow("JSON-lijst") << "lijst" << "Ongeldig brouwsel \"%1\". geen brouwsel: het bestand is geen JSON-object";
-        QTest::newRow("1 GB") << "groot" << "Kan bestand niet openen \"%1\". Het bestand is groter dan 67108864 bytes";
+        QTest::newRow("1 GB") << "groot" << "Kan bestand niet openen \"%1\". Het bestand is te groot: groter dan 64 MB";
         QTest::newRow("getal als tekst") << "tekstgetal"
                                          << "Ongeldig brouwsel \"%1\". records.werkrecept.moutgewicht: een getal verwacht";
         QTest::newRow("1e999") << "oneindig" << "Ongeldig brouwsel \"%1\". records.werkconstanten.msrend: getal 1e999";
         QTest::newRow("versie 99") << "versie" << "Ongeldig brouwsel \"%1\". versie: versie 99 kan dit programma niet lezen";
         QTest::newRow("binair") << "binair" << "Ongeldig brouwsel \"%1\". geen geldige JSON: onverwacht teken";
-        QTest::newRow("map") << "map" << "Kan bestand niet openen \"%1\". Het is een map";
-        QTest::newRow("bestaat niet") << "weg" << "Kan bestand niet openen \"%1\". No such file";
-        QTest::newRow("onleesbaar") << "onleesbaar" << "Leesfout in bestand \"%1\". ";
+        QTest::newRow("map") << "map" << "Kan bestand niet openen \"%1\". Het is een map, geen bestand.";
+        QTest::newRow("bestaat niet") << "weg" << "Kan bestand niet openen \"%1\". Het bestand bestaat niet (No such file or directory).";
+        QTest::newRow("onleesbaar") << "onleesbaar" << "Leesfout in bestand \"%1\". De schijf kan niet worden gelezen (Input/output error).";
         QTest::newRow("keuze die niet bestaat") << "keuze"
                                                << "Ongeldig brouwsel \"%1\". vensters.hoofdvenster.keuzes.RadioGroup2: item 9 bestaat niet";
     }
@@ -644,11 +646,13 @@ private slots:
         const QString pad = map.filePath("dicht.brouw");
         p.bewaarAls(pad);
         QVERIFY(QFile::setPermissions(pad, QFileDevice::WriteOwner));
-        if (access(pad.toLocal8Bit().constData(), R_OK) == 0)
-            QSKIP("root reads a file without read permission");
+        // As an ordinary user would: root reads a file without read permission.
+        const ZonderRechten zonder { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH };
+        if (QFile f(pad); f.open(QIODevice::ReadOnly))
+            QSKIP("the file without read permission can still be read");
         p.d.wis();
         p.open(pad);
-        QCOMPARE(p.d.teksten("fout"), QStringList { QStringLiteral("Kan bestand niet openen \"%1\". Permission denied.").arg(pad) });
+        QCOMPARE(p.d.teksten("fout"), QStringList { QStringLiteral("Kan bestand niet openen \"%1\". Geen toestemming om het bestand te lezen (Permission denied).").arg(pad) });
     }
 
     void onbekendeNamenGevenEenWaarschuwing()
@@ -689,8 +693,9 @@ private slots:
         QTest::addColumn<QString>("soort");
         QTest::addColumn<QString>("melding");
         // /proc takes no new files, not even from root.
-        QTest::newRow("map zonder schrijfrecht") << "alleenLezen" << "Kan bestand niet aanmaken \"%1\". ";
-        QTest::newRow("volle schijf") << "vol" << "Schrijffout in bestand \"%1\". File too large.";
+        QTest::newRow("map zonder schrijfrecht") << "alleenLezen"
+                                                 << "Kan bestand niet aanmaken \"%1\". De map \"/proc\" neemt geen nieuwe bestanden aan (No such file or directory).";
+        QTest::newRow("volle schijf") << "vol" << "Schrijffout in bestand \"%1\". Het bestand wordt te groot voor de schijf of voor de grens die het systeem stelt (File too large).";
     }
     void opslaanFaalt()
     {

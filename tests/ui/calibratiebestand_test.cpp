@@ -297,18 +297,18 @@ private slots:
     void onleesbaarBestand_data()
     {
         QTest::addColumn<QString>("soort");
-        QTest::addColumn<QString>("melding"); // how the error box starts; %1: the file name
+        QTest::addColumn<QString>("melding"); // the error box; %1: the file name
         QTest::newRow("ontbrekend bestand") << "ontbrekend"
-                                            << "Cannot open file \"%1\". No such file or directory.";
+                                            << "Kan bestand niet openen \"%1\". Het bestand bestaat niet (No such file or directory).";
         QTest::newRow("een map") << "map"
-                                 << "Cannot open file \"%1\". ";
+                                 << "Kan bestand niet openen \"%1\". Het is een map, geen bestand.";
         QTest::newRow("enorme regel zonder regeleinde")
             << "enorm"
-            << "Read error on file \"%1\". Line 1 is longer than 1024 characters.";
+            << "Leesfout in bestand \"%1\". Regel 1 is langer dan 1024 tekens.";
         QTest::newRow("lange tweede regel") << "lang"
-                                            << "Read error on file \"%1\". Line 2 is longer than 1024 characters.";
+                                            << "Leesfout in bestand \"%1\". Regel 2 is langer dan 1024 tekens.";
         QTest::newRow("binair bestand") << "binair"
-                                        << "Read error on file \"%1\". Line 1 holds a null character";
+                                        << "Leesfout in bestand \"%1\". Regel 1 bevat een nulteken: geen tekstbestand.";
     }
     void onleesbaarBestand()
     {
@@ -338,9 +338,7 @@ private slots:
 
         v.open(pad);
         QCOMPARE(v.d.aantal("fout"), 1);
-        const QString fout = v.d.teksten("fout").first();
-        QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
-        QVERIFY(fout.endsWith('.'));
+        QCOMPARE(v.d.teksten("fout").first(), melding.arg(pad));
         QCOMPARE(v.d.getoond.size(), 2); // the dialog and the error
         for (const auto& lijn : v.werk().Calibratielijnen) {
             QCOMPARE(lijn.Helling, merk.Helling);
@@ -391,19 +389,19 @@ private slots:
     void bewaarFaalt_data()
     {
         QTest::addColumn<QString>("soort");
-        QTest::addColumn<QString>("melding"); // how the error box starts; %1: the file name
+        QTest::addColumn<QString>("melding"); // the error box; %1: the file name, %2: the file in the folder's place
         QTest::newRow("bovenliggende map is een bestand") << "ouderIsBestand"
-                                                          << "Cannot create file \"%1\". Not a directory.";
+                                                          << "Kan bestand niet aanmaken \"%1\". \"%2\" is een bestand, geen map (Not a directory).";
         QTest::newRow("doel is een map") << "doelIsMap"
-                                         << "Cannot create file \"%1\". ";
+                                         << "Kan bestand niet aanmaken \"%1\". Op die plaats staat een map.";
         // Tests run as root, which ignores permissions: a file-size limit makes the
         // write itself fail, after the old file existed.
         QTest::newRow("schrijven mislukt") << "grootteLimiet"
-                                           << "Write error on file \"%1\". File too large.";
+                                           << "Schrijffout in bestand \"%1\". Het bestand wordt te groot voor de schijf of voor de grens die het systeem stelt (File too large).";
         // Every byte is written beside the file; replacing it is refused: another
         // user's file in a shared folder with the sticky bit.
         QTest::newRow("vastleggen mislukt") << "vreemdBestand"
-                                            << "Write error on file \"%1\". Operation not permitted.";
+                                            << "Schrijffout in bestand \"%1\". Geen toestemming om het bestaande bestand te vervangen (Operation not permitted).";
     }
     void bewaarFaalt()
     {
@@ -457,8 +455,7 @@ private slots:
         grens.reset();
 
         QCOMPARE(v.d.aantal("fout"), 1);
-        const QString fout = v.d.teksten("fout").first();
-        QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
+        QCOMPARE(v.d.teksten("fout").first(), melding.arg(pad, map.filePath("bestand")));
         // The lines stay rebuilt.
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[0].Helling - sgHellingNaLaag1002(v.werk())), 1e-12);
         QCOMPARE_LE(qAbs(v.werk().Calibratielijnen[4].Helling - 1), 0.001);

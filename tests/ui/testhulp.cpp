@@ -93,10 +93,15 @@ void mislukteOpslagen()
 {
     QTest::addColumn<QString>("soort");
     QTest::addColumn<QString>("melding");
-    QTest::newRow("map alleen-lezen") << "alleenLezen" << "Cannot create file \"%1\". Permission denied";
+    QTest::newRow("map alleen-lezen") << "alleenLezen"
+                                      << "Kan bestand niet aanmaken \"%1\". Geen toestemming om in de map \"%2\" te "
+                                         "schrijven (Permission denied).";
     // 100 bytes: less than any file the program saves.
-    QTest::newRow("schijf vol") << "volleSchijf" << "Write error on file \"%1\". File too large";
-    QTest::newRow("map in plaats van bestand") << "doelIsMap" << "Cannot create file \"%1\". ";
+    QTest::newRow("schijf vol") << "volleSchijf"
+                                << "Schrijffout in bestand \"%1\". Het bestand wordt te groot voor de schijf of voor de "
+                                   "grens die het systeem stelt (File too large).";
+    QTest::newRow("map in plaats van bestand") << "doelIsMap"
+                                               << "Kan bestand niet aanmaken \"%1\". Op die plaats staat een map.";
 }
 
 MislukteOpslag::MislukteOpslag(const QString& soort_, const QString& naam)
@@ -143,7 +148,7 @@ void MislukteOpslag::vergelijk(const TestDialogen& d, const QString& melding)
     opheffen();
     QCOMPARE(d.aantal(QStringLiteral("fout")), 1);
     const QString fout = d.teksten(QStringLiteral("fout")).first();
-    QVERIFY2(fout.startsWith(melding.arg(pad)), qPrintable(fout));
+    QCOMPARE(fout, melding.arg(pad, map_.path()));
     QVERIFY(alsVoorheen());
 }
 

@@ -98,7 +98,7 @@ private:
 };
 
 // The ways a save into a folder fails, as rows of a _data table with the
-// columns "soort" and "melding" (how the error box starts; %1: the file's path):
+// columns "soort" and "melding" (the error box; %1: the file's path, %2: its folder):
 // a read-only folder, a full disk (a file-size limit), a folder in the file's place.
 void mislukteOpslagen();
 
@@ -119,7 +119,7 @@ public:
     // The earlier file is whole and nothing else is left in the folder.
     bool alsVoorheen() const;
     // Lifts the restriction, then checks what the save left: one error box that
-    // starts with melding (%1: the path), and the folder as before.
+    // says melding (%1: the path, %2: the folder), and the folder as before.
     void vergelijk(const TestDialogen& d, const QString& melding);
 
     const QString soort;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -51,35 +52,36 @@ constexpr qsizetype maxGelezen = aantalRegels * (maxRegel + 2);
 
 void schrijfCalibratiebestand(const QString& naam, const TCalibratielijnen& lijnen)
 {
-    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)), standaardSchrijfwoorden);
+    schrijfAtomisch(naam, QByteArray::fromStdString(calibratiebestandTekst(lijnen)));
 }
 
 // The first ten lines as Latin-1 texts, the line breaks (LF or CR LF) left off;
 // a missing line is empty. Lines after the tenth are not read.
 std::array<QString, aantalRegels> leesCalibratiebestand(const QString& naam)
 {
-    const QFileInfo info(naam);
-    // A pipe or device would block or never end.
-    if (info.exists() && !info.isFile() && !info.isDir())
-        throw BestandsFout("Cannot open file", naam, QStringLiteral("Not a regular file"));
-    QFile bestand(naam);
-    if (!bestand.open(QIODevice::ReadOnly))
-        throw BestandsFout("Cannot open file", naam, bestand.errorString());
+    QFile bestand;
+    openOmTeLezen(bestand, naam);
+    const auto leesfout = [&](const QString& reden) { return BestandsFout(Bestandshandeling::Lezen, naam, reden); };
+    const auto systeemfout = [&](int code) {
+        return leesfout(bestandsoorzaak(Bestandshandeling::Lezen, naam, code));
+    };
 
     QByteArray gelezen(maxGelezen, Qt::Uninitialized);
     qsizetype n = 0;
     while (n < maxGelezen && gelezen.first(n).count('\n') < aantalRegels) {
+        errno = 0;
         const qint64 stuk = bestand.read(gelezen.data() + n, maxGelezen - n);
         if (stuk < 0)
-            throw BestandsFout("Read error on file", naam, bestand.errorString());
+            throw systeemfout(errno);
         if (stuk == 0)
             break;
         n += stuk;
     }
     gelezen.truncate(n);
+    errno = 0;
     bestand.close();
     if (bestand.error() != QFileDevice::NoError)
-        throw BestandsFout("Read error on file", naam, bestand.errorString());
+        throw systeemfout(errno);
 
     std::array<QString, aantalRegels> regels;
     qsizetype begin = 0;
@@ -94,11 +96,9 @@ std::array<QString, aantalRegels> leesCalibratiebestand(const QString& naam)
         // Ten lines of at most maxRegel always fit in what was read; a line that
         // runs past it is no calibration line.
         if (regel.size() > maxRegel)
-            throw BestandsFout("Read error on file", naam,
-                QStringLiteral("Line %1 is longer than %2 characters").arg(i + 1).arg(maxRegel));
+            throw leesfout(QStringLiteral("Regel %1 is langer dan %2 tekens").arg(i + 1).arg(maxRegel));
         if (regel.contains('\0'))
-            throw BestandsFout("Read error on file", naam,
-                QStringLiteral("Line %1 holds a null character: not a text file").arg(i + 1));
+            throw leesfout(QStringLiteral("Regel %1 bevat een nulteken: geen tekstbestand").arg(i + 1));
         regels[i] = QString::fromLatin1(regel);
         begin = volgende;
     }

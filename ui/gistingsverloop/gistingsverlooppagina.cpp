@@ -2,6 +2,7 @@
 
 #include "aflezingen.h"
 #include "bestanden.h"
+#include "bestandsnaam.h"
 #include "brouwsel.h"
 #include "brouwconstantenvenster.h"
 #include "calibratiepagina.h"
@@ -522,28 +523,29 @@ void GistingsverloopPagina::exporterenKlik()
                                    "spreadsheet het verwacht?\r(Nee: komma's en decimale punten)"))
             ? Csvstijl::Nederlands
             : Csvstijl::Internationaal;
-        const auto naam = dialogen().bewaarBestand(QStringLiteral("gistingsverloop.csv"),
-                                                   QStringLiteral("CSV-bestanden (*.csv)"));
+        const QString csv = QStringLiteral(".csv");
+        const auto naam = dialogen().bewaarBestand(
+            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), csv, Voorstel::Onderdeel),
+            QStringLiteral("CSV-bestanden (*.csv)"));
         if (!naam)
             return;
         std::vector<Rijuitkomst> uitkomsten;
         for (int r = 0; r < metingen_->rowCount(); ++r)
             uitkomsten.push_back(metingen_->evaluatie(r).uitkomst);
-        schrijfAtomisch(*naam, QByteArray::fromStdString(schrijfLogCsv(metingen_->regels(), uitkomsten, stijl)), standaardSchrijfwoorden);
+        schrijfAtomisch(metExtensie(*naam, { csv }), QByteArray::fromStdString(schrijfLogCsv(metingen_->regels(), uitkomsten, stijl)));
     });
 }
 
 void GistingsverloopPagina::grafiekOpslaanKlik()
 {
     voerUit(dialogen(), [&] {
-        auto naam = dialogen().bewaarBestand(QStringLiteral("gistingsverloop.png"),
-                                             QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
+        const QString png = QStringLiteral(".png");
+        const auto naam = dialogen().bewaarBestand(
+            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), png, Voorstel::Onderdeel),
+            QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
         if (!naam)
             return;
-        if (!naam->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-            && !naam->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            *naam += QStringLiteral(".png");
-        grafiek_->bewaar(*naam);
+        grafiek_->bewaar(metExtensie(*naam, { png, QStringLiteral(".svg") }));
     });
 }
 

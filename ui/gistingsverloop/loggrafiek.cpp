@@ -203,8 +203,8 @@ void Loggrafiek::bewaar(const QString& naam)
         QPainter schilder(&svg);
         render(&schilder);
     } else if (!grab().save(&buffer, "PNG")) {
-        throw BestandsFout("Write error on file", naam, QStringLiteral("PNG kon niet worden gemaakt"));
+        throw BestandsFout(Bestandshandeling::Schrijven, naam, QStringLiteral("PNG kon niet worden gemaakt"));
     }
     buffer.close();
-    schrijfAtomisch(naam, inhoud, standaardSchrijfwoorden);
+    schrijfAtomisch(naam, inhoud);
 }

@@ -1,6 +1,7 @@
 #include "uitkomstenvenster.h"
 
 #include "bestanden.h"
+#include "bestandsnaam.h"
 #include "handler.h"
 #include "uitkomsten.h"
 #include "uitkomstentekst.h"
@@ -163,10 +164,12 @@ void Tuitkomstform::ExporterenClick()
                                                   "spreadsheet verwacht?\r(Nee: komma's en een decimale punt.)"))
             ? Csvstijl::Nederlands
             : Csvstijl::Internationaal;
-        const auto naam = omgeving_.dialogen.bewaarBestand(QStringLiteral("uitkomsten.csv"),
-                                                           QStringLiteral("CSV-bestand|*.csv"));
+        const QString csv = QStringLiteral(".csv");
+        const auto naam = omgeving_.dialogen.bewaarBestand(
+            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("uitkomsten"), csv, Voorstel::Onderdeel),
+            QStringLiteral("CSV-bestand|*.csv"));
         if (naam)
-            schrijfAtomisch(*naam, QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)), standaardSchrijfwoorden);
+            schrijfAtomisch(metExtensie(*naam, { csv }), QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)));
     });
 }
 
