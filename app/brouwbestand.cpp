@@ -256,19 +256,8 @@ bool Brouwbestand::open(const QString& naam)
 // The file is read and checked whole before anything changes.
 void Brouwbestand::laad(const QString& naam)
 {
-    const GelezenBrouwsel gelezen = leesBrouwselbestand(naam);
-    QStringList onbekend;
-    try {
-        const Brouwsel& b = gelezen.brouwsel;
-        onbekend = gelezen.onbekend;
-        onbekend += controleerVenster(vensters_[0], b.hoofdvenster, QStringLiteral("vensters.hoofdvenster"));
-        onbekend += controleerVenster(vensters_[1], b.receptvenster, QStringLiteral("vensters.receptvenster"));
-        onbekend += controleerVenster(vensters_[2], b.brouwconstantenvenster,
-            QStringLiteral("vensters.brouwconstantenvenster"));
-    } catch (const BrouwselFout& fout) {
-        throw OngeldigBrouwsel(naam, fout);
-    }
-
+    const Brouwselbouw bouw = brouwselbouw(vensters_);
+    const GelezenBrouwsel gelezen = leesBrouwselbestand(naam, &bouw);
     const Brouwsel& b = gelezen.brouwsel;
     const auto alles = [](const QWidget*) { return true; };
     laden_ = true;
@@ -283,10 +272,10 @@ void Brouwbestand::laad(const QString& naam)
     laden_ = false;
     bestandsnaam_ = naam;
     zetSchoon();
-    if (!onbekend.isEmpty())
+    if (!gelezen.onbekend.isEmpty())
         omgeving_.dialogen.waarschuwing(
             QStringLiteral("\"%1\" bevat gegevens die dit programma niet kent; ze zijn overgeslagen:\r%2")
-                .arg(naam, onbekend.join(QStringLiteral(", "))));
+                .arg(naam, gelezen.onbekend.tekst()));
 }
 
 void Brouwbestand::bewaar(const QString& naam)

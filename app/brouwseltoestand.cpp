@@ -7,7 +7,9 @@
 #include "velden.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -23,13 +25,18 @@ QList<T*> bedieningen(const QWidget* venster)
     return lijst;
 }
 
+// The window's controls of kind T by name, found once: a file may name millions
+// of controls, and each is looked up here rather than in the window's tree.
+// Of two controls with one name the first found counts.
 template <class T>
-T* bediening(const QWidget* venster, const QString& naam)
+QHash<QString, T*> opNaam(const QWidget* venster)
 {
-    for (T* w : venster->findChildren<T*>(naam))
-        if (w->window() == venster)
-            return w;
-    return nullptr;
+    QHash<QString, T*> namen;
+    if (venster)
+        for (T* w : venster->findChildren<T*>())
+            if (w->window() == venster && !w->objectName().isEmpty() && !namen.contains(w->objectName()))
+                namen.insert(w->objectName(), w);
+    return namen;
 }
 
 } // namespace
@@ -64,32 +71,20 @@ Vensterinhoud verzamelVenster(const QWidget* venster, QMap<QString, QString>* re
     return v;
 }
 
-QStringList controleerVenster(const QWidget* venster, const Vensterinhoud& inhoud, const QString& pad)
+Brouwselbouw brouwselbouw(const Brouwselvensters& vensters)
 {
-    QStringList onbekend;
-    const auto naam = [&](const char* lijst, const QString& n) { return QStringLiteral("%1.%2.%3").arg(pad, QLatin1String(lijst), n); };
-    for (auto it = inhoud.velden.cbegin(); it != inhoud.velden.cend(); ++it)
-        if (!venster || !bediening<QLineEdit>(venster, it.key()))
-            onbekend << naam("velden", it.key());
-    for (const QString& n : inhoud.resultaatvelden)
-        if (!venster || !bediening<QLineEdit>(venster, n))
-            onbekend << naam("resultaatvelden", n);
-    for (const QString& n : inhoud.koppelingen)
-        if (!inhoud.velden.contains(n))
-            onbekend << naam("koppelingen", n);
-    for (auto it = inhoud.keuzes.cbegin(); it != inhoud.keuzes.cend(); ++it) {
-        const RadioGroep* groep = venster ? bediening<RadioGroep>(venster, it.key()) : nullptr;
-        if (!groep)
-            onbekend << naam("keuzes", it.key());
-        // -1 is a group without a selected item.
-        else if (it.value() < -1 || it.value() >= groep->aantal())
-            throw BrouwselFout(naam("keuzes", it.key()),
-                QStringLiteral("item %1 bestaat niet (0 tot %2)").arg(it.value()).arg(groep->aantal() - 1));
+    Brouwselbouw bouw;
+    Vensterbouw* bouwVan[] = { &bouw.hoofdvenster, &bouw.receptvenster, &bouw.brouwconstantenvenster };
+    for (std::size_t i = 0; i < vensters.size(); ++i) {
+        Vensterbouw& v = *bouwVan[i];
+        for (const QString& naam : opNaam<QLineEdit>(vensters[i]).keys())
+            v.velden.insert(naam);
+        for (const RadioGroep* groep : opNaam<RadioGroep>(vensters[i]))
+            v.keuzes.insert(groep->objectName(), groep->aantal());
+        for (const QString& naam : opNaam<QCheckBox>(vensters[i]).keys())
+            v.vinkjes.insert(naam);
     }
-    for (auto it = inhoud.vinkjes.cbegin(); it != inhoud.vinkjes.cend(); ++it)
-        if (!venster || !bediening<QCheckBox>(venster, it.key()))
-            onbekend << naam("vinkjes", it.key());
-    return onbekend;
+    return bouw;
 }
 
 void zetVenster(QWidget* venster, const Vensterinhoud& inhoud, const QMap<QString, QString>& resultaatteksten,
@@ -97,16 +92,18 @@ void zetVenster(QWidget* venster, const Vensterinhoud& inhoud, const QMap<QStrin
 {
     if (!venster)
         return;
+    const QHash<QString, QLineEdit*> velden = opNaam<QLineEdit>(venster);
     const auto veld = [&](const QString& n) {
-        QLineEdit* v = bediening<QLineEdit>(venster, n);
+        QLineEdit* v = velden.value(n);
         return v && deelneemt(v) ? v : nullptr;
     };
+    const QSet<QString> koppelingen(inhoud.koppelingen.cbegin(), inhoud.koppelingen.cend());
     for (auto it = inhoud.velden.cbegin(); it != inhoud.velden.cend(); ++it)
         if (QLineEdit* v = veld(it.key())) {
             zetSoort(v, Soort::Invoer);
             v->setText(it.value());
             v->setCursorPosition(0);
-            if (inhoud.koppelingen.contains(it.key()))
+            if (koppelingen.contains(it.key()))
                 markeerKoppeling(v);
             else
                 wisKoppeling(v);
@@ -115,16 +112,18 @@ void zetVenster(QWidget* venster, const Vensterinhoud& inhoud, const QMap<QStrin
         if (QLineEdit* v = veld(n)) {
             zetSoort(v, Soort::Uitvoer);
             wisKoppeling(v);
-            if (resultaatteksten.contains(n)) {
-                v->setText(resultaatteksten.value(n));
+            if (const auto tekst = resultaatteksten.constFind(n); tekst != resultaatteksten.cend()) {
+                v->setText(*tekst);
                 v->setCursorPosition(0);
             }
         }
+    const QHash<QString, RadioGroep*> groepen = opNaam<RadioGroep>(venster);
     for (auto it = inhoud.keuzes.cbegin(); it != inhoud.keuzes.cend(); ++it)
-        if (RadioGroep* groep = bediening<RadioGroep>(venster, it.key()); groep && deelneemt(groep))
+        if (RadioGroep* groep = groepen.value(it.key()); groep && deelneemt(groep))
             groep->setItemIndex(it.value());
+    const QHash<QString, QCheckBox*> vakken = opNaam<QCheckBox>(venster);
     for (auto it = inhoud.vinkjes.cbegin(); it != inhoud.vinkjes.cend(); ++it)
-        if (QCheckBox* vak = bediening<QCheckBox>(venster, it.key()); vak && deelneemt(vak))
+        if (QCheckBox* vak = vakken.value(it.key()); vak && deelneemt(vak))
             vak->setChecked(it.value());
 }
 

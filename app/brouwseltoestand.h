@@ -28,9 +28,8 @@ using Deelneemt = std::function<bool(const QWidget*)>;
 // texts of the read-only fields.
 Vensterinhoud verzamelVenster(const QWidget* venster, QMap<QString, QString>* resultaatteksten = nullptr);
 
-// The names of inhoud that the window lacks, as paths below pad. A radio item
-// that its group lacks is a fault (BrouwselFout).
-QStringList controleerVenster(const QWidget* venster, const Vensterinhoud& inhoud, const QString& pad);
+// What the windows have that a brew file may name, for reading one.
+Brouwselbouw brouwselbouw(const Brouwselvensters& vensters);
 
 // Writes the content into the controls for which deelneemt: texts, kinds, radio
 // items, check boxes, link marks. Controls the content does not name stay as they are.

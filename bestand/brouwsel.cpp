@@ -2,8 +2,8 @@
 
 #include "bestanden.h"
 #include "csvimport.h"
+#include "jsonboom.h"
 
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,22 @@ BrouwselFout::BrouwselFout(QString s, QString r)
     , reden(std::move(r))
 {
     tekst_ = (sleutel.isEmpty() ? reden : QStringLiteral("%1: %2").arg(sleutel, reden)).toStdString();
+}
+
+void OnbekendeSleutels::voegToe(const OnbekendeSleutels& andere)
+{
+    for (const QString& naam : andere.namen_)
+        if (namen_.size() < genoemd)
+            namen_ << naam;
+    aantal_ += andere.aantal_;
+}
+
+QString OnbekendeSleutels::tekst() const
+{
+    QString t = namen_.join(QStringLiteral(", "));
+    if (aantal_ > namen_.size())
+        t += QStringLiteral(" en %1 andere").arg(aantal_ - namen_.size());
+    return t;
 }
 
 OngeldigBrouwsel::OngeldigBrouwsel(const QString& naam, const BrouwselFout& fout)
@@ -275,251 +292,18 @@ void schrijfLog(Schrijver& s, const Gistingslog& log)
     s.einde('}');
 }
 
-// ---- reading: a small JSON parser that keeps the text of every number, so
-// that std::from_chars reads it and a fault can name its key.
+// ---- reading: the text as a tree (jsonboom), walked with the path of every
+// key, so that a fault names it.
 
-struct Jsonlid;
+using Knoop = Jsonboom::Knoop;
+using Soort = Jsonboom::Soort;
 
-struct Json {
-    enum class Soort { Null, Waarheid, Getal, Tekst, Lijst, Object };
-    Soort soort = Soort::Null;
-    bool waarheid = false;
-    QByteArray getal; // the number as written
-    QString tekst;
-    std::vector<Json> lijst;
-    // Not std::pair: its constructors need Json complete here.
-    std::vector<Jsonlid> leden;
-};
-
-struct Jsonlid {
-    QString naam;
-    Json waarde;
-};
-
-class Parser {
-public:
-    explicit Parser(const QByteArray& tekst) : p_(tekst.constData()), begin_(p_), einde_(p_ + tekst.size()) { }
-
-    Json document()
-    {
-        // A byte order mark is allowed at the start of UTF-8 text.
-        if (einde_ - p_ >= 3 && std::equal(p_, p_ + 3, "\xEF\xBB\xBF"))
-            p_ += 3;
-        spatie();
-        if (p_ == einde_)
-            fout("het bestand is leeg");
-        Json j = waarde(0);
-        spatie();
-        if (p_ != einde_)
-            fout("tekst na het einde van de JSON");
-        return j;
-    }
-
-private:
-    [[noreturn]] void fout(const char* wat) const
-    {
-        throw BrouwselFout(QString(),
-            QStringLiteral("geen geldige JSON: %1 (byte %2)").arg(QString::fromUtf8(wat)).arg(p_ - begin_));
-    }
-    void spatie()
-    {
-        while (p_ != einde_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r'))
-            ++p_;
-    }
-    bool neem(char c)
-    {
-        if (p_ != einde_ && *p_ == c) {
-            ++p_;
-            return true;
-        }
-        return false;
-    }
-    void verwacht(char c, const char* wat)
-    {
-        spatie();
-        if (!neem(c))
-            fout(wat);
-    }
-
-    Json waarde(int diepte)
-    {
-        // Deep nesting would only come from a wrong file; it must not exhaust the stack.
-        if (diepte > 32)
-            fout("te diep genest");
-        spatie();
-        if (p_ == einde_)
-            fout("het bestand houdt midden in op");
-        Json j;
-        const char c = *p_;
-        if (c == '{') {
-            ++p_;
-            j.soort = Json::Soort::Object;
-            spatie();
-            if (neem('}'))
-                return j;
-            do {
-                spatie();
-                if (p_ == einde_ || *p_ != '"')
-                    fout("een sleutel verwacht");
-                QString naam = tekenreeks();
-                for (const auto& [bestaand, w] : j.leden)
-                    if (bestaand == naam)
-                        throw BrouwselFout(naam, QStringLiteral("de sleutel staat er twee keer in"));
-                verwacht(':', "':' verwacht");
-                j.leden.push_back({ std::move(naam), waarde(diepte + 1) });
-                spatie();
-            } while (neem(','));
-            verwacht('}', "',' of '}' verwacht");
-        } else if (c == '[') {
-            ++p_;
-            j.soort = Json::Soort::Lijst;
-            spatie();
-            if (neem(']'))
-                return j;
-            do {
-                j.lijst.push_back(waarde(diepte + 1));
-                spatie();
-            } while (neem(','));
-            verwacht(']', "',' of ']' verwacht");
-        } else if (c == '"') {
-            j.soort = Json::Soort::Tekst;
-            j.tekst = tekenreeks();
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            j.soort = Json::Soort::Getal;
-            j.getal = getal();
-        } else if (woord("true")) {
-            j.soort = Json::Soort::Waarheid;
-            j.waarheid = true;
-        } else if (woord("false")) {
-            j.soort = Json::Soort::Waarheid;
-        } else if (!woord("null")) {
-            fout("onverwacht teken");
-        }
-        return j;
-    }
-
-    bool woord(const char* w)
-    {
-        const auto n = static_cast<std::ptrdiff_t>(std::strlen(w));
-        if (einde_ - p_ >= n && std::equal(p_, p_ + n, w)) {
-            p_ += n;
-            return true;
-        }
-        return false;
-    }
-
-    static bool cijfer(char c) { return c >= '0' && c <= '9'; }
-
-    QByteArray getal()
-    {
-        const char* begin = p_;
-        neem('-');
-        if (neem('0')) {
-        } else if (p_ != einde_ && cijfer(*p_)) {
-            while (p_ != einde_ && cijfer(*p_))
-                ++p_;
-        } else {
-            fout("ongeldig getal");
-        }
-        if (neem('.')) {
-            if (p_ == einde_ || !cijfer(*p_))
-                fout("ongeldig getal");
-            while (p_ != einde_ && cijfer(*p_))
-                ++p_;
-        }
-        if (neem('e') || neem('E')) {
-            if (!neem('+'))
-                neem('-');
-            if (p_ == einde_ || !cijfer(*p_))
-                fout("ongeldig getal");
-            while (p_ != einde_ && cijfer(*p_))
-                ++p_;
-        }
-        return QByteArray(begin, p_ - begin);
-    }
-
-    int hex4()
-    {
-        if (einde_ - p_ < 4)
-            fout("onvolledige \\u");
-        int n = 0;
-        for (int i = 0; i < 4; ++i, ++p_) {
-            const char c = *p_;
-            n *= 16;
-            if (cijfer(c))
-                n += c - '0';
-            else if (c >= 'a' && c <= 'f')
-                n += c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                n += c - 'A' + 10;
-            else
-                fout("ongeldige \\u");
-        }
-        return n;
-    }
-
-    QString tekenreeks()
-    {
-        ++p_; // the opening quote
-        QByteArray utf8;
-        for (;;) {
-            if (p_ == einde_)
-                fout("tekst zonder afsluitend aanhalingsteken");
-            const char c = *p_++;
-            if (c == '"')
-                break;
-            if (static_cast<unsigned char>(c) < 0x20)
-                fout("stuurteken in een tekst");
-            if (c != '\\') {
-                utf8 += c;
-                continue;
-            }
-            if (p_ == einde_)
-                fout("tekst zonder afsluitend aanhalingsteken");
-            switch (*p_++) {
-            case '"': utf8 += '"'; break;
-            case '\\': utf8 += '\\'; break;
-            case '/': utf8 += '/'; break;
-            case 'b': utf8 += '\b'; break;
-            case 'f': utf8 += '\f'; break;
-            case 'n': utf8 += '\n'; break;
-            case 'r': utf8 += '\r'; break;
-            case 't': utf8 += '\t'; break;
-            case 'u': {
-                char32_t code = hex4();
-                if (code >= 0xD800 && code < 0xDC00) {
-                    if (!woord("\\u"))
-                        fout("halve UTF-16-code");
-                    const int laag = hex4();
-                    if (laag < 0xDC00 || laag >= 0xE000)
-                        fout("halve UTF-16-code");
-                    code = 0x10000 + ((code - 0xD800) << 10) + (laag - 0xDC00);
-                } else if (code >= 0xDC00 && code < 0xE000) {
-                    fout("halve UTF-16-code");
-                }
-                utf8 += QString::fromUcs4(&code, 1).toUtf8();
-                break;
-            }
-            default:
-                fout("ongeldige escape");
-            }
-        }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString s = decoder(utf8);
-        if (decoder.hasError())
-            fout("tekst die geen UTF-8 is");
-        return s;
-    }
-
-    const char* p_;
-    const char* begin_;
-    const char* einde_;
-};
-
-// Reading the parsed document with the path of every key, so that a fault names it.
 class Lezer {
 public:
-    QStringList onbekend;
+    explicit Lezer(const Jsonboom& boom) : j(boom) { }
+
+    const Jsonboom& j;
+    OnbekendeSleutels onbekend;
 
     static QString pad(const QString& ouder, const QString& naam)
     {
@@ -528,143 +312,196 @@ public:
 
     [[noreturn]] static void fout(const QString& sleutel, const QString& reden) { throw BrouwselFout(sleutel, reden); }
 
-    // The members of an object; members not in bekend are listed as unknown.
-    const Json* lid(const Json& object, const QString& padOuder, const char* naam, bool nodig) const
+    // The member naam of an object; a missing one that is nodig is a fault.
+    std::optional<Knoop> lid(Knoop object, const QString& padOuder, const char* naam, bool nodig) const
     {
-        for (const auto& [n, w] : object.leden)
-            if (n == QLatin1String(naam))
-                return &w;
-        if (nodig)
+        const std::optional<Knoop> w = j.lid(object, QLatin1StringView(naam));
+        if (!w && nodig)
             fout(pad(padOuder, QString::fromUtf8(naam)), QStringLiteral("ontbreekt"));
-        return nullptr;
+        return w;
+    }
+    Knoop nodig(Knoop object, const QString& padOuder, const char* naam) const
+    {
+        return *lid(object, padOuder, naam, true);
     }
 
-    void merkOnbekend(const Json& object, const QString& padOuder, std::initializer_list<const char*> bekend)
+    // Members not in bekend are listed as unknown.
+    void merkOnbekend(Knoop object, const QString& padOuder, std::initializer_list<const char*> bekend)
     {
-        for (const auto& [n, w] : object.leden) {
-            bool gevonden = false;
-            for (const char* b : bekend)
-                gevonden = gevonden || n == QLatin1String(b);
-            if (!gevonden)
-                onbekend << pad(padOuder, n);
-        }
+        j.elkLid(object, [&](Knoop n, Knoop) {
+            if (std::none_of(bekend.begin(), bekend.end(), [&](const char* b) { return j.is(n, QLatin1StringView(b)); }))
+                onbekend.voegToe([&] { return pad(padOuder, j.tekst(n)); });
+        });
     }
 
-    static void eis(const Json& w, Json::Soort soort, const QString& sleutel)
+    // sleutel() is the key's path, made only for a fault.
+    template <class Sleutel>
+    void eisMet(Knoop w, Soort soort, Sleutel&& sleutel) const
     {
-        if (w.soort == soort)
+        if (j.soort(w) == soort)
             return;
         static const std::array<const char*, 6> namen { "null", "true of false", "een getal", "een tekst",
             "een lijst", "een object" };
-        fout(sleutel, QStringLiteral("%1 verwacht, %2 gevonden")
-                          .arg(QString::fromUtf8(namen[static_cast<int>(soort)]),
-                              QString::fromUtf8(namen[static_cast<int>(w.soort)])));
+        fout(sleutel(), QStringLiteral("%1 verwacht, %2 gevonden")
+                            .arg(QString::fromUtf8(namen[static_cast<int>(soort)]),
+                                QString::fromUtf8(namen[static_cast<int>(j.soort(w))])));
+    }
+    void eis(Knoop w, Soort soort, const QString& sleutel) const
+    {
+        eisMet(w, soort, [&] { return sleutel; });
     }
 
-    static double getal(const Json& w, const QString& sleutel)
+    double getal(Knoop w, const QString& sleutel) const
     {
-        eis(w, Json::Soort::Getal, sleutel);
+        eis(w, Soort::Getal, sleutel);
+        const QByteArrayView tekst = j.getal(w);
         double x = 0;
-        const char* b = w.getal.constData();
-        const char* e = b + w.getal.size();
+        const char* b = tekst.data();
+        const char* e = b + tekst.size();
         const auto [einde, fout_] = std::from_chars(b, e, x);
         if (fout_ == std::errc::result_out_of_range || (fout_ == std::errc() && !std::isfinite(x)))
-            fout(sleutel, QStringLiteral("getal %1 buiten het bereik van een double").arg(QString::fromLatin1(w.getal)));
+            fout(sleutel, QStringLiteral("getal %1 buiten het bereik van een double").arg(QLatin1StringView(tekst)));
         if (fout_ != std::errc() || einde != e)
-            fout(sleutel, QStringLiteral("ongeldig getal %1").arg(QString::fromLatin1(w.getal)));
+            fout(sleutel, QStringLiteral("ongeldig getal %1").arg(QLatin1StringView(tekst)));
         return x;
     }
 
-    static int geheel(const Json& w, const QString& sleutel)
+    template <class Sleutel>
+    int geheelMet(Knoop w, Sleutel&& sleutel) const
     {
-        eis(w, Json::Soort::Getal, sleutel);
+        eisMet(w, Soort::Getal, sleutel);
+        const QByteArrayView tekst = j.getal(w);
         int n = 0;
-        const char* b = w.getal.constData();
-        const char* e = b + w.getal.size();
+        const char* b = tekst.data();
+        const char* e = b + tekst.size();
         const auto [einde, fout_] = std::from_chars(b, e, n);
         if (fout_ != std::errc() || einde != e)
-            fout(sleutel, QStringLiteral("geheel getal verwacht, %1 gevonden").arg(QString::fromLatin1(w.getal)));
+            fout(sleutel(), QStringLiteral("geheel getal verwacht, %1 gevonden").arg(QLatin1StringView(tekst)));
         return n;
+    }
+    int geheel(Knoop w, const QString& sleutel) const
+    {
+        return geheelMet(w, [&] { return sleutel; });
+    }
+
+    QString tekst(Knoop w, const QString& sleutel) const
+    {
+        eis(w, Soort::Tekst, sleutel);
+        return j.tekst(w);
     }
 
     template <class T, std::size_t N>
-    void record(const Json& ouder, const QString& padOuder, const char* naam, T& record,
+    void record(Knoop ouder, const QString& padOuder, const char* naam, T& record,
         const std::array<Lid<T>, N>& leden)
     {
         const QString p = pad(padOuder, QString::fromUtf8(naam));
-        const Json& object = *lid(ouder, padOuder, naam, true);
-        eis(object, Json::Soort::Object, p);
+        const Knoop object = nodig(ouder, padOuder, naam);
+        eis(object, Soort::Object, p);
         for (const auto& l : leden)
-            record.*l.waarde = getal(*lid(object, p, l.naam, true), pad(p, QString::fromUtf8(l.naam)));
-        for (const auto& [n, w] : object.leden) {
-            bool gevonden = false;
-            for (const auto& l : leden)
-                gevonden = gevonden || n == QLatin1String(l.naam);
-            if (!gevonden)
-                onbekend << pad(p, n);
-        }
+            record.*l.waarde = getal(nodig(object, p, l.naam), pad(p, QString::fromUtf8(l.naam)));
+        j.elkLid(object, [&](Knoop n, Knoop) {
+            if (std::none_of(leden.begin(), leden.end(), [&](const auto& l) { return j.is(n, QLatin1StringView(l.naam)); }))
+                onbekend.voegToe([&] { return pad(p, j.tekst(n)); });
+        });
     }
 
-    QStringList namen(const Json& w, const QString& sleutel)
+    // With bouw, a name the window lacks is listed as unknown and left out.
+    void venster(Knoop ouder, const QString& padOuder, const char* naam, Vensterinhoud& v, const Vensterbouw* bouw)
     {
-        eis(w, Json::Soort::Lijst, sleutel);
-        QStringList lijst;
-        for (std::size_t i = 0; i < w.lijst.size(); ++i) {
-            const QString p = QStringLiteral("%1[%2]").arg(sleutel).arg(i);
-            eis(w.lijst[i], Json::Soort::Tekst, p);
-            lijst << w.lijst[i].tekst;
-        }
-        return lijst;
-    }
-
-    void venster(const Json& ouder, const QString& padOuder, const char* naam, Vensterinhoud& v)
-    {
-        const Json* object = lid(ouder, padOuder, naam, false);
+        const std::optional<Knoop> object = lid(ouder, padOuder, naam, false);
         if (!object)
             return;
         const QString p = pad(padOuder, QString::fromUtf8(naam));
-        eis(*object, Json::Soort::Object, p);
+        eis(*object, Soort::Object, p);
         merkOnbekend(*object, p, { "velden", "resultaatvelden", "keuzes", "vinkjes", "koppelingen" });
-        const auto elk = [&](const char* lijst, Json::Soort soort, auto&& neem) {
-            const Json* w = lid(*object, p, lijst, false);
+        // Each member of the object lijst, of kind soort; neem(name, value, path)
+        // keeps it. The path of a member is made only for a fault or an unknown name.
+        const auto elk = [&](const char* lijst, Soort soort, auto&& neem) {
+            const std::optional<Knoop> w = lid(*object, p, lijst, false);
             if (!w)
                 return;
             const QString pl = pad(p, QString::fromUtf8(lijst));
-            eis(*w, Json::Soort::Object, pl);
-            for (const auto& [n, x] : w->leden) {
-                eis(x, soort, pad(pl, n));
-                neem(n, x, pad(pl, n));
-            }
+            eis(*w, Soort::Object, pl);
+            j.elkLid(*w, [&](Knoop n, Knoop x) {
+                const QString naam = j.tekst(n);
+                const auto sleutel = [&] { return pad(pl, naam); };
+                eisMet(x, soort, sleutel);
+                neem(naam, x, sleutel);
+            });
         };
-        elk("velden", Json::Soort::Tekst, [&](const QString& n, const Json& x, const QString&) { v.velden[n] = x.tekst; });
-        elk("keuzes", Json::Soort::Getal,
-            [&](const QString& n, const Json& x, const QString& s) { v.keuzes[n] = geheel(x, s); });
-        elk("vinkjes", Json::Soort::Waarheid,
-            [&](const QString& n, const Json& x, const QString&) { v.vinkjes[n] = x.waarheid; });
-        if (const Json* w = lid(*object, p, "resultaatvelden", false))
-            v.resultaatvelden = namen(*w, pad(p, QStringLiteral("resultaatvelden")));
-        if (const Json* w = lid(*object, p, "koppelingen", false))
-            v.koppelingen = namen(*w, pad(p, QStringLiteral("koppelingen")));
+        // Whether the window lacks the name; if so it is listed as unknown.
+        const auto ontbreekt = [&](QSet<QString> Vensterbouw::*namen, const QString& naam, auto&& sleutel) {
+            if (!bouw || (bouw->*namen).contains(naam))
+                return false;
+            onbekend.voegToe(sleutel);
+            return true;
+        };
+        elk("velden", Soort::Tekst, [&](const QString& n, Knoop x, auto&& s) {
+            if (!ontbreekt(&Vensterbouw::velden, n, s))
+                v.velden.insert(n, j.tekst(x));
+        });
+        elk("keuzes", Soort::Getal, [&](const QString& n, Knoop x, auto&& s) {
+            const int item = geheelMet(x, s);
+            int items = std::numeric_limits<int>::max();
+            if (bouw) {
+                const auto groep = bouw->keuzes.constFind(n);
+                if (groep == bouw->keuzes.cend()) {
+                    onbekend.voegToe(s);
+                    return;
+                }
+                items = *groep;
+            }
+            // Every group starts with an item selected and the brewer can only
+            // select another: a saved batch never has a group without one.
+            if (item < 0 || item >= items)
+                fout(s(), bouw ? QStringLiteral("item %1 bestaat niet (0 tot %2)").arg(item).arg(items - 1)
+                               : QStringLiteral("item %1 bestaat niet").arg(item));
+            v.keuzes.insert(n, item);
+        });
+        elk("vinkjes", Soort::Waarheid, [&](const QString& n, Knoop x, auto&& s) {
+            if (!ontbreekt(&Vensterbouw::vinkjes, n, s))
+                v.vinkjes.insert(n, j.waarheid(x));
+        });
+        // The names of a list that the window (resultaatvelden) or the file's own fields (koppelingen) have.
+        const auto namenVan = [&](const char* lijst, auto&& bekend) {
+            QStringList gekozen;
+            const std::optional<Knoop> w = lid(*object, p, lijst, false);
+            if (!w)
+                return gekozen;
+            const QString pl = pad(p, QString::fromUtf8(lijst));
+            eis(*w, Soort::Lijst, pl);
+            j.elkElement(*w, [&](Knoop e, qsizetype i) {
+                const auto sleutel = [&] { return QStringLiteral("%1[%2]").arg(pl).arg(i); };
+                eisMet(e, Soort::Tekst, sleutel);
+                const QString n = j.tekst(e);
+                if (!bouw || bekend(n))
+                    gekozen << n;
+                else
+                    onbekend.voegToe([&] { return pad(pl, n); });
+            });
+            return gekozen;
+        };
+        v.resultaatvelden = namenVan("resultaatvelden", [&](const QString& n) { return bouw->velden.contains(n); });
+        v.koppelingen = namenVan("koppelingen", [&](const QString& n) { return v.velden.contains(n); });
     }
 
     // A reading or an ijkpunt (alleenGerstemout given); its values as a typed cell takes them.
-    Logregel logregel(const Json& w, const QString& p, bool* alleenGerstemout)
+    Logregel logregel(Knoop w, const QString& p, bool* alleenGerstemout)
     {
-        eis(w, Json::Soort::Object, p);
+        eis(w, Soort::Object, p);
         if (alleenGerstemout)
             merkOnbekend(w, p, { "tijd", "SG", "Brix", "notitie", "alleenGerstemout" });
         else
             merkOnbekend(w, p, { "tijd", "SG", "temperatuur", "digitaal", "Brix", "notitie" });
         Logregel r;
         const QString pt = pad(p, QStringLiteral("tijd"));
-        const Json& tijd = *lid(w, p, "tijd", true);
-        eis(tijd, Json::Soort::Tekst, pt);
-        const std::optional<Tijdstip> t = leesTijdstip(tijd.tekst.toStdString());
+        const QString tijd = tekst(nodig(w, p, "tijd"), pt);
+        const std::optional<Tijdstip> t = leesTijdstip(tijd.toStdString());
         if (!t || t->metZone)
-            fout(pt, QStringLiteral("geen tijdstip als 2026-03-01 14:15:00: \"%1\"").arg(tijd.tekst));
+            fout(pt, QStringLiteral("geen tijdstip als 2026-03-01 14:15:00: \"%1\"").arg(tijd));
         r.tijd = t->seconden;
         const auto meting = [&](const char* naam, Logkolom kolom) -> std::optional<double> {
-            const Json* x = lid(w, p, naam, false);
+            const std::optional<Knoop> x = lid(w, p, naam, false);
             if (!x)
                 return std::nullopt;
             const QString s = pad(p, QString::fromUtf8(naam));
@@ -674,11 +511,11 @@ public:
             return waarde;
         };
         const auto waarheid = [&](const char* naam, bool standaard) {
-            const Json* x = lid(w, p, naam, false);
+            const std::optional<Knoop> x = lid(w, p, naam, false);
             if (!x)
                 return standaard;
-            eis(*x, Json::Soort::Waarheid, pad(p, QString::fromUtf8(naam)));
-            return x->waarheid;
+            eis(*x, Soort::Waarheid, pad(p, QString::fromUtf8(naam)));
+            return j.waarheid(*x);
         };
         r.SG = meting("SG", Logkolom::SG);
         r.Brix = meting("Brix", Logkolom::Brix);
@@ -688,29 +525,26 @@ public:
             r.temperatuur = meting("temperatuur", Logkolom::Temperatuur);
             r.digitaal = waarheid("digitaal", false);
         }
-        if (const Json* x = lid(w, p, "notitie", false)) {
-            eis(*x, Json::Soort::Tekst, pad(p, QStringLiteral("notitie")));
-            r.notitie = x->tekst.toStdString();
-        }
+        if (const std::optional<Knoop> x = lid(w, p, "notitie", false))
+            r.notitie = tekst(*x, pad(p, QStringLiteral("notitie"))).toStdString();
         return r;
     }
 
-    void gistingsverloop(const Json& object, Gistingslog& log)
+    void gistingsverloop(Knoop object, Gistingslog& log)
     {
         const QString p = QStringLiteral("gistingsverloop");
-        eis(object, Json::Soort::Object, p);
+        eis(object, Soort::Object, p);
         merkOnbekend(object, p, { "regels", "ijkpunten" });
         const auto elk = [&](const char* naam, auto&& neem) {
-            const Json* w = lid(object, p, naam, false);
+            const std::optional<Knoop> w = lid(object, p, naam, false);
             if (!w)
                 return;
             const QString pl = pad(p, QString::fromUtf8(naam));
-            eis(*w, Json::Soort::Lijst, pl);
-            for (std::size_t i = 0; i < w->lijst.size(); ++i)
-                neem(w->lijst[i], QStringLiteral("%1[%2]").arg(pl).arg(i));
+            eis(*w, Soort::Lijst, pl);
+            j.elkElement(*w, [&](Knoop e, qsizetype i) { neem(e, QStringLiteral("%1[%2]").arg(pl).arg(i)); });
         };
-        elk("regels", [&](const Json& w, const QString& pi) { log.regels.push_back(logregel(w, pi, nullptr)); });
-        elk("ijkpunten", [&](const Json& w, const QString& pi) {
+        elk("regels", [&](Knoop w, const QString& pi) { log.regels.push_back(logregel(w, pi, nullptr)); });
+        elk("ijkpunten", [&](Knoop w, const QString& pi) {
             Ijkpuntregel punt;
             punt.regel = logregel(w, pi, &punt.alleenGerstemout);
             log.ijkpunten.push_back(std::move(punt));
@@ -774,18 +608,19 @@ QByteArray brouwselTekst(const Brouwsel& b)
     return s.tekst;
 }
 
-GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
+GelezenBrouwsel leesBrouwsel(const QByteArray& tekst, const Brouwselbouw* bouw)
 {
-    const Json document = Parser(tekst).document();
-    Lezer l;
-    if (document.soort != Json::Soort::Object)
+    const Jsonboom boom(tekst);
+    Lezer l(boom);
+    const Knoop document = boom.wortel();
+    if (boom.soort(document) != Soort::Object)
         Lezer::fout(QString(), QStringLiteral("geen brouwsel: het bestand is geen JSON-object"));
 
-    const Json* formaat = l.lid(document, {}, "formaat", true);
-    if (formaat->soort != Json::Soort::Tekst || formaat->tekst != QLatin1String(brouwselFormaat))
+    const Knoop formaat = l.nodig(document, {}, "formaat");
+    if (boom.soort(formaat) != Soort::Tekst || !boom.is(formaat, QLatin1StringView(brouwselFormaat)))
         Lezer::fout(QStringLiteral("formaat"),
             QStringLiteral("geen brouwsel: \"%1\" verwacht").arg(QString::fromUtf8(brouwselFormaat)));
-    const int versie = Lezer::geheel(*l.lid(document, {}, "versie", true), QStringLiteral("versie"));
+    const int versie = l.geheel(l.nodig(document, {}, "versie"), QStringLiteral("versie"));
     if (versie < 1 || versie > brouwselVersie)
         Lezer::fout(QStringLiteral("versie"),
             QStringLiteral("versie %1 kan dit programma niet lezen (het leest versie 1 tot %2)")
@@ -797,13 +632,11 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
     Brouwsel& b = gelezen.brouwsel;
 
     const QString pb = QStringLiteral("brouwsel");
-    const Json& brouwsel = *l.lid(document, {}, "brouwsel", true);
-    Lezer::eis(brouwsel, Json::Soort::Object, pb);
+    const Knoop brouwsel = l.nodig(document, {}, "brouwsel");
+    l.eis(brouwsel, Soort::Object, pb);
     l.merkOnbekend(brouwsel, pb, { "naam", "datum", "volume", "notities" });
     const auto tekstVan = [&](const char* naam) {
-        const Json& w = *l.lid(brouwsel, pb, naam, true);
-        Lezer::eis(w, Json::Soort::Tekst, Lezer::pad(pb, QString::fromUtf8(naam)));
-        return w.tekst;
+        return l.tekst(l.nodig(brouwsel, pb, naam), Lezer::pad(pb, QString::fromUtf8(naam)));
     };
     b.gegevens.naam = tekstVan("naam");
     b.gegevens.notities = tekstVan("notities");
@@ -813,21 +646,22 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
         if (!b.gegevens.datum.isValid())
             Lezer::fout(QStringLiteral("brouwsel.datum"), QStringLiteral("geen datum als 2026-03-01: \"%1\"").arg(datum));
     }
-    b.gegevens.volume = Lezer::getal(*l.lid(brouwsel, pb, "volume", true), QStringLiteral("brouwsel.volume"));
+    b.gegevens.volume = l.getal(l.nodig(brouwsel, pb, "volume"), QStringLiteral("brouwsel.volume"));
     if (b.gegevens.volume < 0)
         Lezer::fout(QStringLiteral("brouwsel.volume"), QStringLiteral("een volume kan niet negatief zijn"));
 
     const QString pv = QStringLiteral("vensters");
-    const Json& vensters = *l.lid(document, {}, "vensters", true);
-    Lezer::eis(vensters, Json::Soort::Object, pv);
+    const Knoop vensters = l.nodig(document, {}, "vensters");
+    l.eis(vensters, Soort::Object, pv);
     l.merkOnbekend(vensters, pv, { "hoofdvenster", "receptvenster", "brouwconstantenvenster" });
-    l.venster(vensters, pv, "hoofdvenster", b.hoofdvenster);
-    l.venster(vensters, pv, "receptvenster", b.receptvenster);
-    l.venster(vensters, pv, "brouwconstantenvenster", b.brouwconstantenvenster);
+    l.venster(vensters, pv, "hoofdvenster", b.hoofdvenster, bouw ? &bouw->hoofdvenster : nullptr);
+    l.venster(vensters, pv, "receptvenster", b.receptvenster, bouw ? &bouw->receptvenster : nullptr);
+    l.venster(vensters, pv, "brouwconstantenvenster", b.brouwconstantenvenster,
+        bouw ? &bouw->brouwconstantenvenster : nullptr);
 
     const QString pr = QStringLiteral("records");
-    const Json& records = *l.lid(document, {}, "records", true);
-    Lezer::eis(records, Json::Soort::Object, pr);
+    const Knoop records = l.nodig(document, {}, "records");
+    l.eis(records, Soort::Object, pr);
     l.merkOnbekend(records, pr, { "werkrecept", "werkconstanten", "receptvenster", "brouwconstantenvenster" });
     l.record(records, pr, "werkrecept", b.werkRecept, receptLeden);
     l.record(records, pr, "werkconstanten", b.werkConstanten, constantenLeden);
@@ -835,12 +669,12 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
     l.record(records, pr, "brouwconstantenvenster", b.constantenVenster, constantenLeden);
 
     const QString pc = QStringLiteral("calibratie");
-    const Json& calibratie = *l.lid(document, {}, "calibratie", true);
-    Lezer::eis(calibratie, Json::Soort::Object, pc);
+    const Knoop calibratie = l.nodig(document, {}, "calibratie");
+    l.eis(calibratie, Soort::Object, pc);
     l.merkOnbekend(calibratie, pc, { "lijnen", "laag", "hoog" });
     const QString pl = QStringLiteral("calibratie.lijnen");
-    const Json& lijnen = *l.lid(calibratie, pc, "lijnen", true);
-    Lezer::eis(lijnen, Json::Soort::Object, pl);
+    const Knoop lijnen = l.nodig(calibratie, pc, "lijnen");
+    l.eis(lijnen, Soort::Object, pl);
     for (int schaal = 0; schaal < aantalSchalen; ++schaal)
         l.record(lijnen, pl, metingLeden[schaal].naam, b.calibratielijnen[schaal], lijnLeden);
     l.merkOnbekend(lijnen, pl, { "SG", "Plato", "Brix", "Ri", "Zeiss" });
@@ -848,18 +682,18 @@ GelezenBrouwsel leesBrouwsel(const QByteArray& tekst)
     l.record(calibratie, pc, "hoog", b.metingHoog, metingLeden);
 
     // Version 1 has no log: the batch then has an empty one.
-    if (const Json* log = l.lid(document, {}, "gistingsverloop", false))
+    if (const std::optional<Knoop> log = l.lid(document, {}, "gistingsverloop", false))
         l.gistingsverloop(*log, b.gistingsverloop);
 
     gelezen.onbekend = l.onbekend;
     return gelezen;
 }
 
-GelezenBrouwsel leesBrouwselbestand(const QString& naam)
+GelezenBrouwsel leesBrouwselbestand(const QString& naam, const Brouwselbouw* bouw)
 {
     const QByteArray tekst = leesHeel(naam, brouwselMaximum);
     try {
-        return leesBrouwsel(tekst);
+        return leesBrouwsel(tekst, bouw);
     } catch (const BrouwselFout& fout) {
         throw OngeldigBrouwsel(naam, fout);
     }

@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,21 @@ struct Vensterinhoud {
     QStringList koppelingen;
 
     bool operator==(const Vensterinhoud&) const = default;
+};
+
+// The controls of a window that a brew file may name: its fields (editable or
+// not), its radio groups with their number of items, its check boxes.
+struct Vensterbouw {
+    QSet<QString> velden;
+    QHash<QString, int> keuzes;
+    QSet<QString> vinkjes;
+};
+
+// The three windows of a batch, in the order of Brouwsel's Vensterinhouden.
+struct Brouwselbouw {
+    Vensterbouw hoofdvenster;
+    Vensterbouw receptvenster;
+    Vensterbouw brouwconstantenvenster;
 };
 
 struct Brouwsel {
@@ -81,10 +98,38 @@ private:
 // reading gives every record back bit for bit.
 QByteArray brouwselTekst(const Brouwsel& brouwsel);
 
+// Keys of a brew file that the program does not know, as paths
+// ("vensters.hoofdvenster.velden.HopEdit"). They are skipped; one warning names
+// the first of them and counts the rest.
+class OnbekendeSleutels {
+public:
+    static constexpr qsizetype genoemd = 20;
+
+    // pad() gives the key's path; it is asked only for a key that will be named.
+    template <class Pad>
+    void voegToe(Pad&& pad)
+    {
+        if (namen_.size() < genoemd)
+            namen_ << pad();
+        ++aantal_;
+    }
+    void voegToe(const OnbekendeSleutels& andere);
+
+    bool isEmpty() const { return aantal_ == 0; }
+    qsizetype aantal() const { return aantal_; }
+    // The first genoemd, in the order found.
+    const QStringList& namen() const { return namen_; }
+    // "kleur, hop" or, for more than genoemd, the first genoemd and "en 480 andere".
+    QString tekst() const;
+
+private:
+    QStringList namen_;
+    qsizetype aantal_ = 0;
+};
+
 struct GelezenBrouwsel {
     Brouwsel brouwsel;
-    // Keys the program does not know, as paths; they are skipped.
-    QStringList onbekend;
+    OnbekendeSleutels onbekend;
 };
 
 // A brew file that is not one: its name, the key and the reason, as the error
@@ -100,9 +145,13 @@ private:
 
 // Checks the whole text (version 1 or 2) and gives its content; the first fault throws BrouwselFout.
 // Fields missing from a window's lists are missing from the result too.
-GelezenBrouwsel leesBrouwsel(const QByteArray& tekst);
+// A radio item below 0 is a fault: every group has an item selected.
+// With bouw, what a window lacks is skipped as the text is read (listed as
+// unknown, not kept) and a radio item its group lacks is a fault. Time and
+// memory grow linearly with the text.
+GelezenBrouwsel leesBrouwsel(const QByteArray& tekst, const Brouwselbouw* bouw = nullptr);
 
 // The file naam read whole (at most brouwselMaximum bytes) and checked. A file
 // that cannot be read throws BestandsFout, one that is no valid brew file
 // OngeldigBrouwsel; both name the file.
-GelezenBrouwsel leesBrouwselbestand(const QString& naam);
+GelezenBrouwsel leesBrouwselbestand(const QString& naam, const Brouwselbouw* bouw = nullptr);

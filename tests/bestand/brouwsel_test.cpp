@@ -107,7 +107,7 @@ TEST(Brouwsel, heenEnTerugGeeftAllesBitVoorBitTerug)
     const QByteArray tekst = brouwselTekst(b);
     const GelezenBrouwsel gelezen = leesBrouwsel(tekst);
     verwachtGelijk(gelezen.brouwsel, b);
-    EXPECT_TRUE(gelezen.onbekend.isEmpty()) << gelezen.onbekend.join(", ").toStdString();
+    EXPECT_TRUE(gelezen.onbekend.isEmpty()) << gelezen.onbekend.tekst().toStdString();
     // Written again, the text is the same: nothing drifts on a second round.
     EXPECT_EQ(brouwselTekst(gelezen.brouwsel), tekst);
 }
@@ -129,7 +129,7 @@ TEST(Brouwsel, voorbeeldbestandIsLeesbaar)
     QFile f(QStringLiteral(VOORBEELD_BROUWSEL));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const GelezenBrouwsel g = leesBrouwsel(f.readAll());
-    EXPECT_TRUE(g.onbekend.isEmpty()) << g.onbekend.join(", ").toStdString();
+    EXPECT_TRUE(g.onbekend.isEmpty()) << g.onbekend.tekst().toStdString();
     EXPECT_EQ(g.brouwsel.gegevens.naam, QStringLiteral("Blond van de Sint-Jansstraat"));
     EXPECT_EQ(g.brouwsel.gegevens.datum, QDate(2026, 3, 14));
     EXPECT_EQ(g.brouwsel.gegevens.volume, 19.5);
@@ -173,9 +173,56 @@ TEST(Brouwsel, onbekendeSleutelsWordenOvergeslagenEnGenoemd)
     tekst.replace("\"koppelingen\": []\n    },\n    \"receptvenster\"",
         "\"koppelingen\": [], \"extra\": {}\n    },\n    \"receptvenster\"");
     const GelezenBrouwsel g = leesBrouwsel(tekst);
-    EXPECT_EQ(g.onbekend,
-        (QStringList { "kleur", "vensters.hoofdvenster.extra", "records.werkrecept.hop", "records.receptvenster.hop",
-            "gistingsverloop.grafiek" }));
+    EXPECT_EQ(g.onbekend.tekst(),
+        "kleur, vensters.hoofdvenster.extra, records.werkrecept.hop, records.receptvenster.hop, "
+        "gistingsverloop.grafiek");
+    EXPECT_EQ(g.onbekend.aantal(), 5);
+}
+
+// A file full of keys the program does not know names the first 20 of them and counts the rest.
+TEST(Brouwsel, onbekendeSleutelsTwintigGenoemdDeRestGeteld)
+{
+    QByteArray extra;
+    for (int i = 0; i < 1000; ++i)
+        extra += "\"x" + QByteArray::number(i) + "\": 0, ";
+    QByteArray tekst = brouwselTekst(Brouwsel {});
+    tekst.replace("\"druk\": 0", extra + "\"druk\": 0");
+    const GelezenBrouwsel g = leesBrouwsel(tekst);
+    EXPECT_EQ(g.onbekend.aantal(), 2000); // in both recipes
+    ASSERT_EQ(g.onbekend.namen().size(), OnbekendeSleutels::genoemd);
+    EXPECT_EQ(g.onbekend.namen().first(), "records.werkrecept.x0");
+    EXPECT_EQ(g.onbekend.namen().last(), "records.werkrecept.x19");
+    EXPECT_TRUE(g.onbekend.tekst().endsWith("records.werkrecept.x19 en 1980 andere")) << g.onbekend.tekst().toStdString();
+}
+
+// Every key of an object is checked against every other in linear time: a
+// duplicate after 40,000 others is still found (a quadratic check took a minute).
+TEST(Brouwsel, dubbeleSleutelNa40000Andere)
+{
+    QByteArray velden = "\"velden\": {";
+    for (int i = 0; i < 40000; ++i)
+        velden += "\"Edit" + QByteArray::number(i) + "\": \"1\", ";
+    QByteArray tekst = brouwselTekst(Brouwsel {});
+    tekst.replace("\"velden\": {", velden + "\"Edit17\": \"2\"");
+    try {
+        leesBrouwsel(tekst);
+        ADD_FAILURE() << "read without a fault";
+    } catch (const BrouwselFout& fout) {
+        EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.velden.Edit17");
+        EXPECT_EQ(fout.reden, "de sleutel staat er twee keer in");
+    }
+    // Written with an escape it is the same key.
+    QByteArray ontsnapt = tekst;
+    ontsnapt.replace("\"Edit17\": \"2\"", "\"\\u0045dit17\": \"2\"");
+    try {
+        leesBrouwsel(ontsnapt);
+        ADD_FAILURE() << "read without a fault";
+    } catch (const BrouwselFout& fout) {
+        EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.velden.Edit17");
+    }
+    // The same keys without the duplicate are read, each once.
+    tekst.replace("\"Edit17\": \"2\"", "\"Edit40000\": \"2\"");
+    EXPECT_EQ(leesBrouwsel(tekst).brouwsel.hoofdvenster.velden.size(), 40001);
 }
 
 struct Fout {
@@ -226,6 +273,9 @@ const Fout fouten[] = {
         "een object verwacht, een lijst gevonden" },
     { "veldtekst als getal", [] { return vervang("\"velden\": {}", "\"velden\": {\"Edit1\": 5}"); },
         "vensters.hoofdvenster.velden.Edit1", "een tekst verwacht, een getal gevonden" },
+        // Every radio group has an item selected: -1 ("none") is no item.
+    { "keuze -1", [] { return vervang("\"keuzes\": {}", "\"keuzes\": {\"RadioGroup2\": -1}"); },
+        "vensters.hoofdvenster.keuzes.RadioGroup2", "item -1 bestaat niet" },
     { "keuze niet geheel", [] { return vervang("\"keuzes\": {}", "\"keuzes\": {\"RadioGroup2\": 1.5}"); },
         "vensters.hoofdvenster.keuzes.RadioGroup2", "geheel getal verwacht" },
     { "vinkje als getal", [] { return vervang("\"vinkjes\": {}", "\"vinkjes\": {\"V_G_CheckBox\": 1}"); },
@@ -235,7 +285,13 @@ const Fout fouten[] = {
     { "datum onleesbaar", [] { return vervang("\"datum\": \"\"", "\"datum\": \"14-3-2026\""); }, "brouwsel.datum",
         "geen datum" },
     { "negatief volume", [] { return vervang("\"volume\": 0", "\"volume\": -2"); }, "brouwsel.volume", "een volume kan niet negatief" },
-    { "dubbele sleutel", [] { return vervang("\"druk\": 0", "\"druk\": 0, \"druk\": 1"); }, "druk", "de sleutel staat er twee keer in" },
+    { "dubbele sleutel", [] { return vervang("\"druk\": 0", "\"druk\": 0, \"druk\": 1"); }, "records.werkrecept.druk",
+        "de sleutel staat er twee keer in" },
+    // Escapes make no other key: \u0064 is d.
+    { "dubbele sleutel met escape", [] { return vervang("\"druk\": 0", "\"druk\": 0, \"\\u0064ruk\": 1"); },
+        "records.werkrecept.druk", "de sleutel staat er twee keer in" },
+    { "dubbele sleutel in een lijst", [] { return vervang("\"regels\": [", "\"regels\": [{\"a\": 1, \"b\": {\"c\": 1, \"c\": 2}}, "); },
+        "gistingsverloop.regels[0].b.c", "de sleutel staat er twee keer in" },
     { "te diep genest", [] { return vervang("\"velden\": {}", ("\"velden\": {\"x\": " + QByteArray(40, '[') + QByteArray(40, ']') + "}").constData()); },
         "", "geen geldige JSON: te diep genest" },
     { "log geen object", [] { return vervang("\"gistingsverloop\": {", "\"gistingsverloop\": [], \"x\": {"); },
@@ -267,6 +323,50 @@ const Fout fouten[] = {
     { "ijkpuntnotitie als getal", [] { return vervang("\"notitie\": \"\", \"alleenGerstemout\"", "\"notitie\": 3, \"alleenGerstemout\""); },
         "gistingsverloop.ijkpunten[0].notitie", "een tekst verwacht, een getal gevonden" },
 };
+
+// With the windows' controls the reader keeps what they have, lists the rest as
+// unknown, and refuses a radio item its group lacks.
+TEST(Brouwsel, tegenDeVensters)
+{
+    Brouwsel b;
+    b.hoofdvenster.velden = { { "EindSG1Edit", "1010" }, { "HopEdit", "30" } };
+    b.hoofdvenster.resultaatvelden = { "Edit1", "Weg1" };
+    b.hoofdvenster.koppelingen = { "EindSG1Edit", "HopEdit", "NergensEdit" };
+    b.hoofdvenster.keuzes = { { "RadioGroup2", 4 }, { "OudeGroep", 1 } };
+    b.hoofdvenster.vinkjes = { { "V_G_CheckBox", true }, { "Oud", false } };
+    b.receptvenster.velden = { { "extrhbEdit", "4500" } };
+    Brouwselbouw bouw;
+    bouw.hoofdvenster = { { "EindSG1Edit", "Edit1" }, { { "RadioGroup2", 5 } }, { "V_G_CheckBox" } };
+    const QByteArray tekst = brouwselTekst(b);
+
+    const GelezenBrouwsel g = leesBrouwsel(tekst, &bouw);
+    const Vensterinhoud& h = g.brouwsel.hoofdvenster;
+    EXPECT_EQ(h.velden, (QMap<QString, QString> { { "EindSG1Edit", "1010" } }));
+    EXPECT_EQ(h.resultaatvelden, QStringList { "Edit1" });
+    EXPECT_EQ(h.koppelingen, QStringList { "EindSG1Edit" });
+    EXPECT_EQ(h.keuzes, (QMap<QString, int> { { "RadioGroup2", 4 } }));
+    EXPECT_EQ(h.vinkjes, (QMap<QString, bool> { { "V_G_CheckBox", true } }));
+    EXPECT_TRUE(g.brouwsel.receptvenster.velden.isEmpty());
+    EXPECT_EQ(g.onbekend.tekst(),
+        "vensters.hoofdvenster.velden.HopEdit, vensters.hoofdvenster.keuzes.OudeGroep, "
+        "vensters.hoofdvenster.vinkjes.Oud, vensters.hoofdvenster.resultaatvelden.Weg1, "
+        "vensters.hoofdvenster.koppelingen.HopEdit, vensters.hoofdvenster.koppelingen.NergensEdit, "
+        "vensters.receptvenster.velden.extrhbEdit");
+
+    // Without them, everything is kept.
+    EXPECT_EQ(leesBrouwsel(tekst).brouwsel.hoofdvenster, b.hoofdvenster);
+
+    for (const int item : { 5, -1 }) {
+        b.hoofdvenster.keuzes["RadioGroup2"] = item;
+        try {
+            leesBrouwsel(brouwselTekst(b), &bouw);
+            ADD_FAILURE() << "read without a fault: " << item;
+        } catch (const BrouwselFout& fout) {
+            EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.keuzes.RadioGroup2");
+            EXPECT_EQ(fout.reden, QStringLiteral("item %1 bestaat niet (0 tot 4)").arg(item));
+        }
+    }
+}
 
 TEST(Brouwsel, elkeFoutNoemtSleutelEnReden)
 {

@@ -583,6 +583,10 @@ private slots:
         QTest::newRow("onleesbaar") << "onleesbaar" << "Leesfout in bestand \"%1\". De schijf kan niet worden gelezen (Input/output error).";
         QTest::newRow("keuze die niet bestaat") << "keuze"
                                                << "Ongeldig brouwsel \"%1\". vensters.hoofdvenster.keuzes.RadioGroup2: item 9 bestaat niet";
+        // A group without a selected item opened with its start-up item selected.
+        QTest::newRow("geen keuze") << "geenKeuze"
+                                    << "Ongeldig brouwsel \"%1\". vensters.hoofdvenster.keuzes.RadioGroup3: item -1 "
+                                       "bestaat niet (0 tot 5).";
     }
     void slechtBestandVerandertNiets()
     {
@@ -625,6 +629,8 @@ private slots:
             pad = QStringLiteral("/proc/self/mem"); // a regular file whose reading fails, even for root
         else if (soort == "keuze")
             schrijf(pad, QByteArray(tekst).replace("\"RadioGroup2\": 0", "\"RadioGroup2\": 9"));
+        else if (soort == "geenKeuze")
+            schrijf(pad, QByteArray(tekst).replace("\"RadioGroup3\": 0", "\"RadioGroup3\": -1"));
 
         p.d.wis();
         p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
@@ -676,6 +682,33 @@ private slots:
                            "kleur, vensters.hoofdvenster.velden.HopEdit")
                 .arg(pad));
         QCOMPARE(p.veld("EindSG1Edit")->text(), QStringLiteral("1011"));
+        QCOMPARE(p.b.bestandsnaam(), pad);
+    }
+
+    // Of many names the program does not know, the warning gives 20 and counts the rest.
+    void veleOnbekendeNamenTwintigGenoemd()
+    {
+        Programma p;
+        QTemporaryDir map;
+        const QString pad = map.filePath("b.brouw");
+        p.bewaarAls(pad);
+        QByteArray tekst = lees(pad);
+        QByteArray extra;
+        for (int i = 0; i < 500; ++i)
+            extra += "\"HopEdit" + QByteArray::number(i) + "\": \"30\", ";
+        const qsizetype velden = tekst.indexOf("\"velden\": {") + qsizetype(std::strlen("\"velden\": {"));
+        tekst.insert(velden, extra);
+        schrijf(pad, tekst);
+        p.d.wis();
+        p.open(pad);
+        QCOMPARE(p.d.soorten(), (QStringList { "open", "waarschuwing" }));
+        const QString melding = p.d.teksten("waarschuwing").constFirst();
+        const QStringList regels = melding.split(QLatin1Char('\r'));
+        QCOMPARE(regels.size(), 2);
+        const QStringList namen = regels[1].split(QStringLiteral(", "));
+        QCOMPARE(namen.size(), 20);
+        QCOMPARE(namen.first(), QStringLiteral("vensters.hoofdvenster.velden.HopEdit0"));
+        QCOMPARE(namen.last(), QStringLiteral("vensters.hoofdvenster.velden.HopEdit19 en 480 andere"));
         QCOMPARE(p.b.bestandsnaam(), pad);
     }
 
