@@ -26,7 +26,7 @@ namespace {
 // Qt's Dutch texts for what Qt shows by itself: standard buttons, file dialogs,
 // the edit menus of fields, the command line's help and errors. Not for Qt's
 // reasons of a failed file operation (QIODevice, QFileDevice, QSaveFile, ...):
-// the program puts those into its own messages, which stay as they were.
+// the program names such a cause itself, from the error code (bestanden.h).
 class QtVertaling final : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -63,7 +63,7 @@ void zetProgramma(QCoreApplication& app)
 void zetApplicatie(QApplication& app)
 {
     // Past a file-size limit (ulimit -f) a write then fails with EFBIG, which the
-    // save reports as "File too large", instead of the signal ending the program.
+    // save reports as a file too large, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     zetProgramma(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Brouwlab"));
