@@ -33,8 +33,8 @@ QHash<QString, T*> opNaam(const QWidget* venster)
 {
     QHash<QString, T*> namen;
     if (venster)
-        for (T* w : venster->findChildren<T*>())
-            if (w->window() == venster && !w->objectName().isEmpty() && !namen.contains(w->objectName()))
+        for (T* w : bedieningen<T>(venster))
+            if (!namen.contains(w->objectName()))
                 namen.insert(w->objectName(), w);
     return namen;
 }

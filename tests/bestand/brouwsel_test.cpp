@@ -101,6 +101,17 @@ void verwachtGelijk(const Brouwsel& a, const Brouwsel& b)
     verwachtGelijk(a.gistingsverloop, b.gistingsverloop);
 }
 
+// The fault of reading tekst: its key and reason, or "<gelezen>" when it was read.
+std::pair<QString, QString> foutVan(const QByteArray& tekst, const Brouwselbouw* bouw = nullptr)
+{
+    try {
+        leesBrouwsel(tekst, bouw);
+    } catch (const BrouwselFout& fout) {
+        return { fout.sleutel, fout.reden };
+    }
+    return { QStringLiteral("<gelezen>"), QString() };
+}
+
 TEST(Brouwsel, heenEnTerugGeeftAllesBitVoorBitTerug)
 {
     const Brouwsel b = volBrouwsel();
@@ -204,22 +215,12 @@ TEST(Brouwsel, dubbeleSleutelNa40000Andere)
         velden += "\"Edit" + QByteArray::number(i) + "\": \"1\", ";
     QByteArray tekst = brouwselTekst(Brouwsel {});
     tekst.replace("\"velden\": {", velden + "\"Edit17\": \"2\"");
-    try {
-        leesBrouwsel(tekst);
-        ADD_FAILURE() << "read without a fault";
-    } catch (const BrouwselFout& fout) {
-        EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.velden.Edit17");
-        EXPECT_EQ(fout.reden, "de sleutel staat er twee keer in");
-    }
+    const std::pair<QString, QString> dubbel { "vensters.hoofdvenster.velden.Edit17", "de sleutel staat er twee keer in" };
+    EXPECT_EQ(foutVan(tekst), dubbel);
     // Written with an escape it is the same key.
     QByteArray ontsnapt = tekst;
     ontsnapt.replace("\"Edit17\": \"2\"", "\"\\u0045dit17\": \"2\"");
-    try {
-        leesBrouwsel(ontsnapt);
-        ADD_FAILURE() << "read without a fault";
-    } catch (const BrouwselFout& fout) {
-        EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.velden.Edit17");
-    }
+    EXPECT_EQ(foutVan(ontsnapt), dubbel);
     // The same keys without the duplicate are read, each once.
     tekst.replace("\"Edit17\": \"2\"", "\"Edit40000\": \"2\"");
     EXPECT_EQ(leesBrouwsel(tekst).brouwsel.hoofdvenster.velden.size(), 40001);
@@ -256,6 +257,24 @@ const Fout fouten[] = {
     { "binair", [] { return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); }, "", "geen geldige JSON: onverwacht teken" },
     { "tekst na het object", [] { return goed() + "{}"; }, "", "geen geldige JSON: tekst na het einde" },
     { "geen UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"caf\xe9\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    // UTF-8 that is not: too long a form of "/", a UTF-16 half, past U+10FFFF, cut off.
+    { "te lange UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\xc0\xaf\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    { "UTF-16-helft als UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\xed\xa0\x80\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    { "voorbij U+10FFFF", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\xf4\x90\x80\x80\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    { "afgebroken UTF-8", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\xe2\x82\""); }, "", "geen geldige JSON: tekst die geen UTF-8" },
+    { "stuurteken in een tekst", [] { return vervang("\"naam\": \"\"", "\"naam\": \"a\tb\""); }, "", "geen geldige JSON: stuurteken" },
+    { "onbekende escape", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\\x41\""); }, "", "geen geldige JSON: ongeldige escape" },
+    { "ongeldige \\u", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\\u12g4\""); }, "", "geen geldige JSON: ongeldige \\u" },
+    { "halve UTF-16-code", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\\ud83c\""); }, "", "geen geldige JSON: halve UTF-16-code" },
+    { "losse tweede helft", [] { return vervang("\"naam\": \"\"", "\"naam\": \"\\udf7a\""); }, "", "geen geldige JSON: halve UTF-16-code" },
+    { "getal met voorloopnul", [] { return vervang("\"druk\": 0", "\"druk\": 01"); }, "", "geen geldige JSON: ',' of '}' verwacht" },
+    { "getal zonder decimalen", [] { return vervang("\"druk\": 0", "\"druk\": 1."); }, "", "geen geldige JSON: ongeldig getal" },
+    { "getal zonder exponent", [] { return vervang("\"druk\": 0", "\"druk\": 1e"); }, "", "geen geldige JSON: ongeldig getal" },
+    { "alleen een min", [] { return vervang("\"druk\": 0", "\"druk\": -"); }, "", "geen geldige JSON: ongeldig getal" },
+    { "geen dubbele punt", [] { return vervang("\"druk\": 0", "\"druk\" 0"); }, "", "geen geldige JSON: ':' verwacht" },
+    { "sleutel zonder aanhalingstekens", [] { return vervang("\"druk\": 0", "druk: 0"); }, "", "geen geldige JSON: een sleutel verwacht" },
+    { "komma te veel", [] { return vervang("\"druk\": 0", "\"druk\": 0,"); }, "", "geen geldige JSON: een sleutel verwacht" },
+    { "lijst zonder einde", [] { return vervang("\"regels\": [", "\"regels\": [[1, 2"); }, "", "geen geldige JSON: ',' of ']' verwacht" },
     { "ander formaat", [] { return vervang("brouwlab-brouwsel", "iets-anders"); }, "formaat", "geen brouwsel" },
     { "zonder formaat", [] { return QByteArray("{\"versie\": 2}"); }, "formaat", "ontbreekt" },
     { "versie 99", [] { return vervang("\"versie\": 2", "\"versie\": 99"); }, "versie", "versie 99 kan dit programma niet lezen" },
@@ -273,7 +292,7 @@ const Fout fouten[] = {
         "een object verwacht, een lijst gevonden" },
     { "veldtekst als getal", [] { return vervang("\"velden\": {}", "\"velden\": {\"Edit1\": 5}"); },
         "vensters.hoofdvenster.velden.Edit1", "een tekst verwacht, een getal gevonden" },
-        // Every radio group has an item selected: -1 ("none") is no item.
+    // Every radio group has an item selected: -1 ("none") is no item.
     { "keuze -1", [] { return vervang("\"keuzes\": {}", "\"keuzes\": {\"RadioGroup2\": -1}"); },
         "vensters.hoofdvenster.keuzes.RadioGroup2", "item -1 bestaat niet" },
     { "keuze niet geheel", [] { return vervang("\"keuzes\": {}", "\"keuzes\": {\"RadioGroup2\": 1.5}"); },
@@ -358,13 +377,9 @@ TEST(Brouwsel, tegenDeVensters)
 
     for (const int item : { 5, -1 }) {
         b.hoofdvenster.keuzes["RadioGroup2"] = item;
-        try {
-            leesBrouwsel(brouwselTekst(b), &bouw);
-            ADD_FAILURE() << "read without a fault: " << item;
-        } catch (const BrouwselFout& fout) {
-            EXPECT_EQ(fout.sleutel, "vensters.hoofdvenster.keuzes.RadioGroup2");
-            EXPECT_EQ(fout.reden, QStringLiteral("item %1 bestaat niet (0 tot 4)").arg(item));
-        }
+        EXPECT_EQ(foutVan(brouwselTekst(b), &bouw),
+            (std::pair<QString, QString> { "vensters.hoofdvenster.keuzes.RadioGroup2",
+                QStringLiteral("item %1 bestaat niet (0 tot 4)").arg(item) }));
     }
 }
 
@@ -372,13 +387,9 @@ TEST(Brouwsel, elkeFoutNoemtSleutelEnReden)
 {
     for (const Fout& f : fouten) {
         SCOPED_TRACE(f.naam);
-        try {
-            leesBrouwsel(f.maak());
-            ADD_FAILURE() << "read without a fault";
-        } catch (const BrouwselFout& fout) {
-            EXPECT_EQ(fout.sleutel.toStdString(), f.sleutel);
-            EXPECT_TRUE(fout.reden.startsWith(QString::fromUtf8(f.reden))) << fout.what();
-        }
+        const auto [sleutel, reden] = foutVan(f.maak());
+        EXPECT_EQ(sleutel.toStdString(), f.sleutel);
+        EXPECT_TRUE(reden.startsWith(QString::fromUtf8(f.reden))) << reden.toStdString();
     }
 }
 

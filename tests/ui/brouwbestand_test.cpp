@@ -96,6 +96,13 @@ QByteArray vervangWaarde(const QByteArray& tekst, const char* sleutel, const cha
     return t.toUtf8();
 }
 
+// The text with velden put first among the main window's fields.
+QByteArray metVelden(QByteArray tekst, const QByteArray& velden)
+{
+    const QByteArray anker = "\"velden\": {";
+    return tekst.insert(tekst.indexOf(anker) + anker.size(), velden);
+}
+
 // Whether any window is still shown: with none, the program ends.
 bool ietsZichtbaar()
 {
@@ -669,11 +676,8 @@ private slots:
         p.bewaarAls(pad);
         QByteArray tekst = lees(pad);
         tekst.replace("\"versie\": 2,", "\"versie\": 2, \"kleur\": \"amber\",");
-        // A field the main window does not have.
-        const qsizetype velden = tekst.indexOf("\"velden\": {") + qsizetype(std::strlen("\"velden\": {"));
-        tekst.insert(velden, "\"HopEdit\": \"30\",");
         tekst.replace("\"EindSG1Edit\": \"1010\"", "\"EindSG1Edit\": \"1011\"");
-        schrijf(pad, tekst);
+        schrijf(pad, metVelden(tekst, "\"HopEdit\": \"30\",")); // a field the main window does not have
         p.d.wis();
         p.open(pad);
         QCOMPARE(p.d.soorten(), (QStringList { "open", "waarschuwing" }));
@@ -692,13 +696,10 @@ private slots:
         QTemporaryDir map;
         const QString pad = map.filePath("b.brouw");
         p.bewaarAls(pad);
-        QByteArray tekst = lees(pad);
         QByteArray extra;
         for (int i = 0; i < 500; ++i)
             extra += "\"HopEdit" + QByteArray::number(i) + "\": \"30\", ";
-        const qsizetype velden = tekst.indexOf("\"velden\": {") + qsizetype(std::strlen("\"velden\": {"));
-        tekst.insert(velden, extra);
-        schrijf(pad, tekst);
+        schrijf(pad, metVelden(lees(pad), extra));
         p.d.wis();
         p.open(pad);
         QCOMPARE(p.d.soorten(), (QStringList { "open", "waarschuwing" }));
