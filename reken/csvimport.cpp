@@ -12,35 +12,70 @@ namespace {
 
 // ---- Text: encoding, binary bytes, cells ----
 
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates,
+// nothing above U+10FFFF; what passes here every reader of the text decodes alike.
 bool isUtf8(std::string_view t)
 {
     std::size_t i = 0;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
     while (i < t.size()) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        const std::size_t volg = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : 4;
-        if (volg == 4 || (volg == 1 && b < 0xC2) || (volg > 0 && i + volg >= t.size()))
+        const unsigned b = byte(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t volg = 0;
+        unsigned laag = 0x80; // the range of the second byte
+        unsigned hoog = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            volg = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            volg = 2;
+            laag = b == 0xE0 ? 0xA0 : 0x80;
+            hoog = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            volg = 3;
+            laag = b == 0xF0 ? 0x90 : 0x80;
+            hoog = b == 0xF4 ? 0x8F : 0xBF;
+        } else {
             return false;
-        for (std::size_t k = 1; k <= volg; ++k)
-            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80)
+        }
+        if (i + volg >= t.size())
+            return false;
+        if (byte(i + 1) < laag || byte(i + 1) > hoog)
+            return false;
+        for (std::size_t k = 2; k <= volg; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80)
                 return false;
         i += volg + 1;
     }
     return true;
 }
 
-// Windows exports without UTF-8: every byte above 0x7F is taken as the Latin-1
-// character of that number.
-std::string latin1NaarUtf8(std::string_view t)
+// A text that is not UTF-8 as Windows-1252, the code page of the spreadsheet
+// exports that write "°" as one byte; its five unused bytes as the control
+// characters of the same number, as Windows itself reads them.
+std::string windows1252NaarUtf8(std::string_view t)
 {
+    static constexpr char16_t tabel80[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
+        0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+        0x0153, 0x009D, 0x017E, 0x0178,
+    };
     std::string uit;
-    uit.reserve(t.size() + t.size() / 8);
+    uit.reserve(t.size() + t.size() / 4);
     for (const char c : t) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            uit += c;
+        const char32_t teken = b >= 0x80 && b < 0xA0 ? tabel80[b - 0x80] : b;
+        if (teken < 0x80) {
+            uit += static_cast<char>(teken);
+        } else if (teken < 0x800) {
+            uit += static_cast<char>(0xC0 | (teken >> 6));
+            uit += static_cast<char>(0x80 | (teken & 0x3F));
         } else {
-            uit += static_cast<char>(0xC0 | (b >> 6));
-            uit += static_cast<char>(0x80 | (b & 0x3F));
+            uit += static_cast<char>(0xE0 | (teken >> 12));
+            uit += static_cast<char>(0x80 | ((teken >> 6) & 0x3F));
+            uit += static_cast<char>(0x80 | (teken & 0x3F));
         }
     }
     return uit;
@@ -73,64 +108,88 @@ std::string_view zonderRand(std::string_view s)
 
 struct Record {
     int regel = 0; // file line where the record starts
-    std::vector<std::string> cellen;
+    std::vector<std::string> cellen; // the first cells, as many as the reader was asked to keep
+    std::size_t aantalCellen = 0;    // all cells of the record, kept or not
 };
 
-// Splits the text into records of cells: quoted cells may hold the separator,
-// doubled quotes and line ends. Sets fout when a quote is never closed.
-std::vector<Record> leesRecords(std::string_view t, char scheiding, std::string& fout)
+// Reads the text one record at a time: quoted cells may hold the separator,
+// doubled quotes and line ends. Only the cells asked for are kept, so that a
+// line of a million separators costs no memory.
+class Recordlezer {
+public:
+    Recordlezer(std::string_view t, char scheiding, int regel) : t_(t), scheiding_(scheiding), regel_(regel) { }
+
+    // The next record, with at most houden cells; false at the end, or when a
+    // quote is never closed (fout then says where).
+    bool volgende(Record& r, std::size_t houden);
+    const std::string& fout() const { return fout_; }
+
+private:
+    std::string_view t_;
+    char scheiding_;
+    int regel_;
+    std::size_t i_ = 0;
+    std::string fout_;
+};
+
+bool Recordlezer::volgende(Record& r, std::size_t houden)
 {
-    std::vector<Record> records;
-    std::size_t i = 0;
-    int regel = 1;
-    while (i < t.size()) {
-        Record r;
-        r.regel = regel;
-        std::string cel;
-        bool tussenAanhalingstekens = false;
-        bool recordKlaar = false;
-        while (i < t.size() && !recordKlaar) {
-            const char c = t[i];
-            if (tussenAanhalingstekens) {
-                if (c == '"' && i + 1 < t.size() && t[i + 1] == '"') {
-                    cel += '"';
-                    i += 2;
-                    continue;
-                }
-                if (c == '"')
-                    tussenAanhalingstekens = false;
-                else
-                    cel += c;
-                if (c == '\n')
-                    ++regel;
-                ++i;
-                continue;
-            }
-            if (c == '"' && zonderRand(cel).empty()) {
-                cel.clear();
-                tussenAanhalingstekens = true;
-            } else if (c == scheiding) {
-                r.cellen.push_back(std::move(cel));
-                cel.clear();
-            } else if (c == '\n' || c == '\r') {
-                // CR LF, LF or a lone CR ends the line.
-                if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
-                    ++i;
-                ++regel;
-                recordKlaar = true;
-            } else {
-                cel += c;
-            }
-            ++i;
-        }
+    r.cellen.clear();
+    r.aantalCellen = 0;
+    if (i_ >= t_.size() || !fout_.empty())
+        return false;
+    r.regel = regel_;
+    std::string cel;
+    bool leeg = true; // only blanks so far: a quote opens a quoted cell
+    bool tussenAanhalingstekens = false;
+    const auto voegToe = [&](char c) {
+        if (r.aantalCellen < houden)
+            cel += c;
+    };
+    const auto sluitCel = [&] {
+        if (r.aantalCellen++ < houden)
+            r.cellen.push_back(std::move(cel));
+        cel.clear();
+        leeg = true;
+    };
+    while (i_ < t_.size()) {
+        const char c = t_[i_++];
         if (tussenAanhalingstekens) {
-            fout = "regel " + std::to_string(r.regel) + ": aanhalingsteken niet gesloten";
-            return records;
+            if (c == '"' && i_ < t_.size() && t_[i_] == '"') {
+                voegToe('"');
+                ++i_;
+            } else if (c == '"') {
+                tussenAanhalingstekens = false;
+            } else {
+                if (c == '\n')
+                    ++regel_;
+                voegToe(c);
+            }
+        } else if (c == '"' && leeg) {
+            cel.clear();
+            tussenAanhalingstekens = true;
+            leeg = false;
+        } else if (c == scheiding_) {
+            sluitCel();
+        } else if (c == '\n' || c == '\r') {
+            // CR LF, LF or a lone CR ends the line.
+            if (c == '\r' && i_ < t_.size() && t_[i_] == '\n')
+                ++i_;
+            ++regel_;
+            sluitCel();
+            return true;
+        } else {
+            if (c != ' ' && c != '\t')
+                leeg = false;
+            voegToe(c);
         }
-        r.cellen.push_back(std::move(cel));
-        records.push_back(std::move(r));
     }
-    return records;
+    if (tussenAanhalingstekens) {
+        fout_ = "regel " + std::to_string(r.regel) + ": aanhalingsteken niet gesloten";
+        return false;
+    }
+    sluitCel();
+    return true;
 }
 
 bool isLeeg(const Record& r)
@@ -158,23 +217,7 @@ char scheidingstekenVan(std::string_view kopregel)
 
 // A number as the file writes it: a decimal point, or one decimal comma and
 // no point. Empty when it is no number.
-std::optional<double> leesCelgetal(std::string_view cel, bool& komma)
-{
-    cel = zonderRand(cel);
-    if (std::none_of(cel.begin(), cel.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const std::size_t kommas = static_cast<std::size_t>(std::count(cel.begin(), cel.end(), ','));
-    if (kommas == 0)
-        return leesGetalTekst(cel);
-    if (kommas > 1 || cel.find('.') != std::string_view::npos)
-        return std::nullopt;
-    std::string metPunt(cel);
-    std::replace(metPunt.begin(), metPunt.end(), ',', '.');
-    const std::optional<double> waarde = leesGetalTekst(metPunt);
-    if (waarde)
-        komma = true;
-    return waarde;
-}
+std::optional<double> leesCelgetal(std::string_view cel, bool& komma) { return leesGetalPuntOfKomma(cel, &komma); }
 
 // ---- Times ----
 
@@ -275,6 +318,69 @@ std::optional<int> leesZone(Cursor& c)
         return std::nullopt;
     const int seconden = uren * 3600 + minuten * 60;
     return min ? -seconden : seconden;
+}
+
+// The date at the start of a time: three numbers with one separator ("-",
+// "/" or "."), the year of four digits first (ISO) or last.
+struct Datumdelen {
+    bool iso = false;
+    int jaar = 0;
+    int eerste = 0; // ISO: the month; otherwise the day or the month
+    int tweede = 0; // ISO: the day; otherwise the month or the day
+
+    std::optional<Datum> datum(Datumvolgorde volgorde) const
+    {
+        const bool dagEerst = !iso && volgorde == Datumvolgorde::DagMaand;
+        const Datum d { jaar, dagEerst ? tweede : eerste, dagEerst ? eerste : tweede };
+        if (jaar < 1900 || jaar > 2999 || d.maand < 1 || d.maand > 12 || d.dag < 1
+            || d.dag > dagenInMaand(jaar, d.maand))
+            return std::nullopt;
+        return d;
+    }
+};
+
+std::optional<Datumdelen> leesDatumdelen(Cursor& c)
+{
+    int n1 = 0;
+    int n3 = 0;
+    const int eerste = c.cijfers(1, 4, &n1);
+    const char scheiding = c.kijk();
+    if (eerste < 0 || (scheiding != '-' && scheiding != '/' && scheiding != '.'))
+        return std::nullopt;
+    c.neem(scheiding);
+    const int tweede = c.cijfers(1, 2);
+    if (tweede < 0 || !c.neem(scheiding))
+        return std::nullopt;
+    const int derde = c.cijfers(1, 4, &n3);
+    if (n1 == 4 && (n3 == 1 || n3 == 2))
+        return Datumdelen { true, eerste, tweede, derde };
+    if ((n1 == 1 || n1 == 2) && n3 == 4)
+        return Datumdelen { false, derde, eerste, tweede };
+    return std::nullopt;
+}
+
+// A time in seconds since 1970 on the calendar (civil from days, the
+// inverse of dagenSinds1970).
+struct Klok {
+    std::int64_t jaar;
+    int maand, dag, uur, minuut, seconde;
+};
+
+Klok klokVan(std::int64_t seconden)
+{
+    const std::int64_t dagen = (seconden >= 0 ? seconden : seconden - 86399) / 86400;
+    const std::int64_t rest = seconden - dagen * 86400;
+    const std::int64_t z = dagen + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dvt = z - era * 146097;
+    const std::int64_t jvt = (dvt - dvt / 1460 + dvt / 36524 - dvt / 146096) / 365;
+    const std::int64_t djr = dvt - (365 * jvt + jvt / 4 - jvt / 100);
+    const std::int64_t mp = (5 * djr + 2) / 153;
+    const std::int64_t dag = djr - (153 * mp + 2) / 5 + 1;
+    const std::int64_t maand = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t jaar = jvt + era * 400 + (maand <= 2 ? 1 : 0);
+    return { jaar, static_cast<int>(maand), static_cast<int>(dag), static_cast<int>(rest / 3600),
+             static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60) };
 }
 
 // ---- Headers ----
@@ -410,7 +516,28 @@ Kolomkeuze kiesKolommen(std::vector<Herkendekolom>& kolommen)
     return keuze;
 }
 
-const char* vormNaam(Datumvorm vorm) { return vorm == Datumvorm::Iso ? "jjjj-mm-dd" : "dd-mm-jjjj"; }
+const char* vormNaam(Datumvorm vorm)
+{
+    switch (vorm) {
+    case Datumvorm::Iso:
+        return "jjjj-mm-dd";
+    case Datumvorm::DagEerst:
+        return "dd-mm-jjjj";
+    case Datumvorm::MaandEerst:
+        break;
+    }
+    return "mm-dd-jjjj";
+}
+
+Datumvorm vormVan(Datumvolgorde volgorde)
+{
+    return volgorde == Datumvolgorde::DagMaand ? Datumvorm::DagEerst : Datumvorm::MaandEerst;
+}
+
+Datumvolgorde andere(Datumvolgorde volgorde)
+{
+    return volgorde == Datumvolgorde::DagMaand ? Datumvolgorde::MaandDag : Datumvolgorde::DagMaand;
+}
 
 void zetUitleg(Meetlogimport& m, const Kolomkeuze& keuze, std::optional<Tijdstip> eersteTijd,
                std::optional<Eenheid> afgeleid)
@@ -420,7 +547,9 @@ void zetUitleg(Meetlogimport& m, const Kolomkeuze& keuze, std::optional<Tijdstip
         case Kolomsoort::Tijd:
         case Kolomsoort::Datum:
             k.uitleg = keuze.kloktijd >= 0 ? "datum" : "tijd";
-            if (eersteTijd)
+            if (m.volgordeTeKiezen())
+                k.uitleg += " (dd-mm-jjjj of mm-dd-jjjj: kies hieronder)";
+            else if (eersteTijd)
                 k.uitleg += std::string(" (") + vormNaam(eersteTijd->vorm)
                     + (eersteTijd->metZone ? ", met tijdzone)" : ")");
             break;
@@ -463,13 +592,19 @@ double sgVanPlato(double Plato)
 
 std::string getal(double waarde, int decimalen) { return getalNaarTekst(waarde, 1, decimalen); }
 
+// Reads the rows of a file whose columns are chosen and whose order of day
+// and month is known.
 class Lezer {
 public:
-    Lezer(Meetlogimport& m, const Kolomkeuze& keuze) : m_(m), keuze_(keuze) { }
+    Lezer(Meetlogimport& m, const Kolomkeuze& keuze, Datumvolgorde volgorde, bool beideVolgordes)
+        : m_(m), keuze_(keuze), volgorde_(volgorde), beideVolgordes_(beideVolgordes)
+    {
+    }
 
     void leesRecord(const Record& r);
     std::optional<Tijdstip> eersteTijd() const { return eerste_; }
     std::optional<Eenheid> afgeleideEenheid() const { return afgeleid_; }
+    std::size_t notitietekens() const { return notitietekens_; }
 
 private:
     std::string_view cel(const Record& r, int kolom) const
@@ -491,9 +626,12 @@ private:
 
     Meetlogimport& m_;
     const Kolomkeuze& keuze_;
+    Datumvolgorde volgorde_;
+    bool beideVolgordes_; // the column leaves the order to the brewer: each row's time in the other order too
     std::optional<Tijdstip> eerste_;
     int eersteRegel_ = 0;
     std::optional<Eenheid> afgeleid_; // the gravity unit read from the values, for a column that names none
+    std::size_t notitietekens_ = 0;
 };
 
 void Lezer::leesRecord(const Record& r)
@@ -509,9 +647,10 @@ void Lezer::leesRecord(const Record& r)
             return meld(r, leeg(keuze_.kloktijd));
         tijdtekst += ' ' + std::string(cel(r, keuze_.kloktijd));
     }
-    const std::optional<Tijdstip> tijd = leesTijdstip(tijdtekst);
+    const std::optional<Tijdstip> tijd = leesTijdstip(tijdtekst, volgorde_);
     if (!tijd)
-        return meld(r, "tijd '" + tijdtekst + "' niet herkend (jjjj-mm-dd uu:mm of dd-mm-jjjj uu:mm)");
+        return meld(r, "tijd '" + tijdtekst + "' niet herkend (jjjj-mm-dd uu:mm of " + vormNaam(vormVan(volgorde_))
+                       + " uu:mm)");
     if (!eerste_) {
         eerste_ = tijd;
         eersteRegel_ = r.regel;
@@ -524,7 +663,12 @@ void Lezer::leesRecord(const Record& r)
                        + std::to_string(eersteRegel_) + (eerste_->metZone ? " met" : " zonder"));
     }
     regel.tijd = tijd->seconden;
-    regel.notitie = std::string(cel(r, keuze_.notitie));
+    std::string_view notitie = cel(r, keuze_.notitie);
+    if (const std::size_t tekens = aantalTekens(notitie); tekens > maxNotitietekens) {
+        notitie = eersteTekens(notitie, maxNotitietekens);
+        meld(r, "notitie van " + std::to_string(tekens) + " tekens ingekort tot " + std::to_string(maxNotitietekens));
+    }
+    regel.notitie = std::string(notitie);
 
     bool komma = false;
     const std::string_view sgTekst = cel(r, keuze_.zwaartekracht);
@@ -547,7 +691,10 @@ void Lezer::leesRecord(const Record& r)
                 return meld(r, "Plato " + getal(*waarde, 1) + " buiten −5–45");
             SG = sgVanPlato(*waarde);
         } else if (SG >= 500) {
-            SG /= 1000; // SG × 1000
+            // SG × 1000, and so is the message.
+            if (!(SG >= laagsteAflezing * 1000 && SG <= hoogsteAflezing * 1000))
+                return meld(r, "SG " + getal(SG, 1) + " buiten 950–1200");
+            SG /= 1000;
         }
         if (!(SG >= laagsteAflezing && SG <= hoogsteAflezing))
             return meld(r, "SG " + getal(SG, 3) + " buiten 0.950–1.200");
@@ -569,9 +716,63 @@ void Lezer::leesRecord(const Record& r)
         regel.temperatuur = T;
     }
 
+    if (beideVolgordes_) {
+        // Both parts of the date are 12 or less, so the other order is a date too.
+        const std::optional<Tijdstip> anders = leesTijdstip(tijdtekst, andere(volgorde_));
+        m_.andereTijden.push_back(anders ? anders->seconden : regel.tijd);
+    }
+    if (m_.regels.empty())
+        m_.eersteTijdtekst = tijdtekst;
+    m_.laatsteTijdtekst = std::move(tijdtekst);
+    notitietekens_ += aantalTekens(regel.notitie);
     m_.decimaleKomma = m_.decimaleKomma || komma;
     m_.regels.push_back(std::move(regel));
     m_.regelnummers.push_back(r.regel);
+}
+
+// The order of day and month of a time column, from every date in it written
+// before its year: a first part above 12 can only be a day, a second part
+// above 12 only a day. The first line of each kind, for the message when a
+// column has both.
+struct Volgordebewijs {
+    bool isoEerst = false; // the first date of the column is ISO: there is no order to decide
+    bool getallenGezien = false;
+    int dagMaandRegel = 0;
+    std::string dagMaandTekst;
+    int maandDagRegel = 0;
+    std::string maandDagTekst;
+};
+
+Volgordebewijs zoekVolgorde(std::string_view tekst, char scheiding, int eersteRegel, int kolom)
+{
+    Volgordebewijs v;
+    bool eerste = true;
+    Recordlezer lezer(tekst, scheiding, eersteRegel);
+    Record r;
+    lezer.volgende(r, 0); // the header
+    while (lezer.volgende(r, static_cast<std::size_t>(kolom) + 1)) {
+        if (kolom >= static_cast<int>(r.cellen.size()))
+            continue;
+        const std::string_view cel = zonderRand(r.cellen[static_cast<std::size_t>(kolom)]);
+        Cursor c(cel);
+        const std::optional<Datumdelen> d = leesDatumdelen(c);
+        if (!d)
+            continue;
+        if (eerste)
+            v.isoEerst = d->iso;
+        eerste = false;
+        if (d->iso)
+            continue;
+        v.getallenGezien = true;
+        if (d->eerste > 12 && d->tweede <= 12 && v.dagMaandRegel == 0) {
+            v.dagMaandRegel = r.regel;
+            v.dagMaandTekst = std::string(cel);
+        } else if (d->tweede > 12 && d->eerste <= 12 && v.maandDagRegel == 0) {
+            v.maandDagRegel = r.regel;
+            v.maandDagTekst = std::string(cel);
+        }
+    }
+    return v;
 }
 
 std::string kopLijst(const std::vector<Herkendekolom>& kolommen)
@@ -606,32 +807,16 @@ std::string csvCel(std::string_view tekst, char scheiding)
     return uit + '"';
 }
 
-std::optional<Tijdstip> leesTijdstip(std::string_view tekst)
+std::optional<Tijdstip> leesTijdstip(std::string_view tekst, Datumvolgorde volgorde)
 {
     Cursor c(zonderRand(tekst));
-    // Three numbers with one separator; the one of four digits is the year.
-    int n1 = 0;
-    int n3 = 0;
-    const int eerste = c.cijfers(1, 4, &n1);
-    const char scheiding = c.kijk();
-    if (eerste < 0 || (scheiding != '-' && scheiding != '/' && scheiding != '.'))
+    const std::optional<Datumdelen> delen = leesDatumdelen(c);
+    if (!delen)
         return std::nullopt;
-    c.neem(scheiding);
-    const int maand = c.cijfers(1, 2);
-    if (!c.neem(scheiding))
-        return std::nullopt;
-    const int laatste = c.cijfers(1, 4, &n3);
     Tijdstip t;
-    if (n1 == 4 && n3 <= 2)
-        t.vorm = Datumvorm::Iso;
-    else if (n1 <= 2 && n3 == 4)
-        t.vorm = Datumvorm::DagEerst;
-    else
-        return std::nullopt;
-    const bool iso = t.vorm == Datumvorm::Iso;
-    const int jaar = iso ? eerste : laatste;
-    const int dag = iso ? laatste : eerste;
-    if (jaar < 1900 || jaar > 2999 || maand < 1 || maand > 12 || dag < 1 || dag > dagenInMaand(jaar, maand))
+    t.vorm = delen->iso ? Datumvorm::Iso : volgorde == Datumvolgorde::DagMaand ? Datumvorm::DagEerst : Datumvorm::MaandEerst;
+    const std::optional<Datum> datum = delen->datum(volgorde);
+    if (!datum)
         return std::nullopt;
 
     int uur = 0;
@@ -660,33 +845,69 @@ std::optional<Tijdstip> leesTijdstip(std::string_view tekst)
     c.slaSpatiesOver();
     if (!c.klaar())
         return std::nullopt;
-    t.seconden = dagenSinds1970(jaar, maand, dag) * 86400 + uur * 3600 + minuut * 60 + seconde - zone;
+    t.seconden = dagenSinds1970(datum->jaar, datum->maand, datum->dag) * 86400 + uur * 3600 + minuut * 60 + seconde
+        - zone;
     return t;
+}
+
+std::optional<Datum> leesDatum(std::string_view tekst)
+{
+    Cursor c(zonderRand(tekst));
+    const std::optional<Datumdelen> delen = leesDatumdelen(c);
+    if (!delen || !c.klaar())
+        return std::nullopt;
+    return delen->datum(Datumvolgorde::DagMaand);
 }
 
 std::string tijdNaarTekst(std::int64_t seconden)
 {
-    // Civil from days, the inverse of dagenSinds1970.
-    const std::int64_t dagen = (seconden >= 0 ? seconden : seconden - 86399) / 86400;
-    const std::int64_t rest = seconden - dagen * 86400;
-    const std::int64_t z = dagen + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t dvt = z - era * 146097;
-    const std::int64_t jvt = (dvt - dvt / 1460 + dvt / 36524 - dvt / 146096) / 365;
-    const std::int64_t djr = dvt - (365 * jvt + jvt / 4 - jvt / 100);
-    const std::int64_t mp = (5 * djr + 2) / 153;
-    const std::int64_t dag = djr - (153 * mp + 2) / 5 + 1;
-    const std::int64_t maand = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t jaar = jvt + era * 400 + (maand <= 2 ? 1 : 0);
+    const Klok k = klokVan(seconden);
     char tekst[80];
-    std::snprintf(tekst, sizeof tekst, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(jaar),
-                  static_cast<int>(maand), static_cast<int>(dag), static_cast<int>(rest / 3600),
-                  static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
+    std::snprintf(tekst, sizeof tekst, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(k.jaar), k.maand,
+                  k.dag, k.uur, k.minuut, k.seconde);
     return tekst;
 }
 
-Meetlogimport leesMeetlog(std::string_view invoer)
+std::string tijdVoluit(std::int64_t seconden)
 {
+    static constexpr const char* maanden[] = { "januari", "februari", "maart", "april", "mei", "juni", "juli",
+                                               "augustus", "september", "oktober", "november", "december" };
+    const Klok k = klokVan(seconden);
+    char tekst[96];
+    if (k.seconde == 0)
+        std::snprintf(tekst, sizeof tekst, "%d %s %lld %02d:%02d", k.dag, maanden[k.maand - 1],
+                      static_cast<long long>(k.jaar), k.uur, k.minuut);
+    else
+        std::snprintf(tekst, sizeof tekst, "%d %s %lld %02d:%02d:%02d", k.dag, maanden[k.maand - 1],
+                      static_cast<long long>(k.jaar), k.uur, k.minuut, k.seconde);
+    return tekst;
+}
+
+std::string duurTekst(std::int64_t seconden)
+{
+    const std::int64_t s = seconden < 0 ? -seconden : seconden;
+    const std::int64_t dagen = s / 86400;
+    const std::int64_t uren = s % 86400 / 3600;
+    const std::int64_t minuten = s % 3600 / 60;
+    const auto deel = [](std::int64_t n, const char* een, const char* meer) {
+        return std::to_string(n) + ' ' + (n == 1 ? een : meer);
+    };
+    if (dagen > 0)
+        return uren > 0 && dagen < 10 ? deel(dagen, "dag", "dagen") + ' ' + deel(uren, "uur", "uur")
+                                      : deel(dagen, "dag", "dagen");
+    if (uren > 0)
+        return minuten > 0 ? deel(uren, "uur", "uur") + ' ' + deel(minuten, "minuut", "minuten")
+                           : deel(uren, "uur", "uur");
+    if (minuten > 0)
+        return deel(minuten, "minuut", "minuten");
+    return deel(s, "seconde", "seconden");
+}
+
+Meetlogimport leesMeetlog(std::string_view invoer, Datumvolgorde voorkeur)
+{
+    if (invoer.size() > maxImportbytes)
+        return weiger("groter dan " + std::to_string(maxImportbytes / (1024 * 1024))
+                      + " MB, de grens van een import");
     if (invoer.size() >= 2
         && ((invoer[0] == '\xFF' && invoer[1] == '\xFE') || (invoer[0] == '\xFE' && invoer[1] == '\xFF')))
         return weiger("UTF-16-tekst: sla het bestand op als UTF-8 of als gewone CSV");
@@ -694,9 +915,11 @@ Meetlogimport leesMeetlog(std::string_view invoer)
         return weiger("geen tekstbestand: binaire gegevens op regel " + std::to_string(regel));
     if (invoer.substr(0, 3) == "\xEF\xBB\xBF")
         invoer.remove_prefix(3);
+    // Decided once for the file as a whole, so that every note is the same text
+    // in the log, the brew file and the CSV export.
     std::string omgezet;
     if (!isUtf8(invoer)) {
-        omgezet = latin1NaarUtf8(invoer);
+        omgezet = windows1252NaarUtf8(invoer);
         invoer = omgezet;
     }
 
@@ -707,23 +930,22 @@ Meetlogimport leesMeetlog(std::string_view invoer)
     if (begin == invoer.size())
         return weiger("leeg bestand");
     const std::string_view witregels = invoer.substr(0, begin);
-    const int legeRegels = static_cast<int>(std::count(witregels.begin(), witregels.end(), '\n'));
+    const int eersteRegel = 1 + static_cast<int>(std::count(witregels.begin(), witregels.end(), '\n'));
     const std::string_view tekst = invoer.substr(begin);
     const char scheiding = scheidingstekenVan(tekst.substr(0, tekst.find_first_of("\r\n")));
 
-    std::string fout;
-    std::vector<Record> records = leesRecords(tekst, scheiding, fout);
-    if (!fout.empty())
-        return weiger(fout);
-    for (Record& r : records)
-        r.regel += legeRegels;
-
     Meetlogimport m;
     m.scheidingsteken = scheiding;
-    const Record& kop = records.front();
+    Recordlezer records(tekst, scheiding, eersteRegel);
+    Record kop;
+    if (!records.volgende(kop, maxImportkolommen))
+        return weiger(records.fout());
+    if (kop.aantalCellen > maxImportkolommen)
+        return weiger("meer dan " + std::to_string(maxImportkolommen) + " kolommen in de kopregel");
     bool komma = false;
     for (const std::string& cel : kop.cellen)
-        if (leesTijdstip(cel) || leesCelgetal(cel, komma))
+        if (leesTijdstip(cel, Datumvolgorde::DagMaand) || leesTijdstip(cel, Datumvolgorde::MaandDag)
+            || leesCelgetal(cel, komma))
             return weiger("geen kopregel: regel " + std::to_string(kop.regel) + " begint al met meetwaarden");
     for (std::size_t i = 0; i < kop.cellen.size(); ++i)
         m.kolommen.push_back(herkenKop(static_cast<int>(i) + 1, kop.cellen[i]));
@@ -738,10 +960,36 @@ Meetlogimport leesMeetlog(std::string_view invoer)
         return weiger("geen kolom met SG of Plato (zoals gravity, SG, specific gravity, plato, dichtheid); koppen: "
                       + kopLijst(m.kolommen));
 
-    Lezer lezer(m, keuze);
-    for (std::size_t i = 1; i < records.size(); ++i)
-        if (!isLeeg(records[i]))
-            lezer.leesRecord(records[i]);
+    // The order of day and month from the whole column, before any row is read.
+    const Volgordebewijs bewijs = zoekVolgorde(tekst, scheiding, eersteRegel, keuze.tijd);
+    if (bewijs.dagMaandRegel > 0 && bewijs.maandDagRegel > 0)
+        return weiger("datums in twee volgordes: regel " + std::to_string(bewijs.dagMaandRegel) + " ('"
+                      + bewijs.dagMaandTekst + "') kan alleen dag-maand zijn, regel "
+                      + std::to_string(bewijs.maandDagRegel) + " ('" + bewijs.maandDagTekst
+                      + "') alleen maand-dag");
+    Datumvolgorde volgorde = voorkeur;
+    if (!bewijs.isoEerst && bewijs.getallenGezien) {
+        m.volgordeUitKolom = bewijs.dagMaandRegel > 0 || bewijs.maandDagRegel > 0;
+        if (m.volgordeUitKolom)
+            volgorde = bewijs.dagMaandRegel > 0 ? Datumvolgorde::DagMaand : Datumvolgorde::MaandDag;
+        m.datumvolgorde = volgorde;
+    }
+
+    Lezer lezer(m, keuze, volgorde, m.volgordeTeKiezen());
+    Record r;
+    while (records.volgende(r, m.kolommen.size())) {
+        if (isLeeg(r))
+            continue;
+        lezer.leesRecord(r);
+        if (m.regels.size() > maxLogregels)
+            return weiger("meer dan " + aantalMetSpaties(maxLogregels)
+                          + " regels: een gistingsverloop houdt er hoogstens zoveel");
+        if (lezer.notitietekens() > maxNotitietekensSamen)
+            return weiger("de notities samen zijn langer dan " + aantalMetSpaties(maxNotitietekensSamen)
+                          + " tekens, de grens van een gistingsverloop");
+    }
+    if (!records.fout().empty())
+        return weiger(records.fout());
     zetUitleg(m, keuze, lezer.eersteTijd(), lezer.afgeleideEenheid());
     if (m.regels.empty()) {
         std::string reden = "geen bruikbare regels";
@@ -753,6 +1001,92 @@ Meetlogimport leesMeetlog(std::string_view invoer)
         return w;
     }
     return m;
+}
+
+void kiesDatumvolgorde(Meetlogimport& import, Datumvolgorde volgorde)
+{
+    if (!import.volgordeTeKiezen() || *import.datumvolgorde == volgorde
+        || import.andereTijden.size() != import.regels.size())
+        return;
+    for (std::size_t i = 0; i < import.regels.size(); ++i)
+        std::swap(import.regels[i].tijd, import.andereTijden[i]);
+    import.datumvolgorde = volgorde;
+}
+
+Samenvoeging bekijkSamenvoeging(const std::vector<Logregel>& log, const std::vector<Logregel>& nieuw)
+{
+    Samenvoeging s;
+    s.bestaand = log.size();
+    const auto span = [](const std::vector<Logregel>& regels, std::int64_t& van, std::int64_t& tot) {
+        const auto [eerste, laatste] = std::minmax_element(
+            regels.begin(), regels.end(), [](const Logregel& a, const Logregel& b) { return a.tijd < b.tijd; });
+        van = eerste->tijd;
+        tot = laatste->tijd;
+    };
+    if (!nieuw.empty())
+        span(nieuw, s.nieuwVan, s.nieuwTot);
+    std::size_t tekens = 0;
+    for (const std::vector<Logregel>* regels : { &log, &nieuw })
+        for (const Logregel& r : *regels)
+            tekens += aantalTekens(r.notitie);
+    if (log.size() + nieuw.size() > maxLogregels)
+        s.teVeel = "het verloop heeft al " + aantalMetSpaties(log.size()) + " regels; met deze "
+            + aantalMetSpaties(nieuw.size()) + " erbij zijn het er meer dan " + aantalMetSpaties(maxLogregels)
+            + ", het maximum";
+    else if (tekens > maxNotitietekensSamen)
+        s.teVeel = "de notities van het verloop en deze regels samen zijn langer dan "
+            + aantalMetSpaties(maxNotitietekensSamen) + " tekens, het maximum";
+    if (log.empty() || nieuw.empty())
+        return s;
+    span(log, s.bestaandVan, s.bestaandTot);
+    if (s.nieuwTot < s.bestaandVan) {
+        s.ligging = Samenvoeging::Ligging::Ervoor;
+        s.afstand = s.bestaandVan - s.nieuwTot;
+    } else if (s.nieuwVan > s.bestaandTot) {
+        s.ligging = Samenvoeging::Ligging::Erna;
+        s.afstand = s.nieuwVan - s.bestaandTot;
+    } else {
+        s.ligging = Samenvoeging::Ligging::Ertussen;
+    }
+    // Rows at a time the log has: the same file imported twice, perhaps.
+    std::vector<std::int64_t> tijden;
+    tijden.reserve(log.size());
+    for (const Logregel& r : log)
+        tijden.push_back(r.tijd);
+    std::sort(tijden.begin(), tijden.end());
+    for (const Logregel& r : nieuw)
+        if (std::binary_search(tijden.begin(), tijden.end(), r.tijd))
+            ++s.zelfdeTijd;
+    return s;
+}
+
+std::string samenvoegingTekst(const Samenvoeging& s)
+{
+    if (s.bestaand == 0)
+        return {};
+    std::string tekst = "Het verloop heeft al " + aantalMetSpaties(s.bestaand)
+        + (s.bestaand == 1 ? " regel, op " + tijdVoluit(s.bestaandVan)
+                           : " regels, van " + tijdVoluit(s.bestaandVan) + " tot " + tijdVoluit(s.bestaandTot) + " ("
+                   + duurTekst(s.bestaandTot - s.bestaandVan) + ")")
+        + ".\n";
+    switch (s.ligging) {
+    case Samenvoeging::Ligging::Leeg:
+        break;
+    case Samenvoeging::Ligging::Ervoor:
+        tekst += "De nieuwe regels liggen " + duurTekst(s.afstand) + " vóór de eerste regel van het verloop.";
+        break;
+    case Samenvoeging::Ligging::Erna:
+        tekst += "De nieuwe regels liggen " + duurTekst(s.afstand) + " na de laatste regel van het verloop.";
+        break;
+    case Samenvoeging::Ligging::Ertussen:
+        tekst += "De nieuwe regels vallen in de tijd van het verloop en komen tussen de regels die er zijn.";
+        break;
+    }
+    if (s.zelfdeTijd > 0)
+        tekst += "\n" + aantalMetSpaties(s.zelfdeTijd)
+            + (s.zelfdeTijd == 1 ? " nieuwe regel heeft een tijd die al in het verloop staat."
+                                 : " nieuwe regels hebben een tijd die al in het verloop staat.");
+    return tekst;
 }
 
 std::string schrijfLogCsv(const std::vector<Logregel>& log, const std::vector<Rijuitkomst>& uitkomsten,

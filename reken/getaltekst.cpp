@@ -2,6 +2,7 @@
 
 #include "rekenfout.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -163,3 +164,34 @@ std::string getalNaarTekst(double Waarde, int Breedte, int Decimalen)
     return tekst;
 }
 
+
+std::optional<double> leesGetalPuntOfKomma(std::string_view tekst, bool* komma)
+{
+    const auto rand = [](char c) { return c == ' ' || c == '\t'; };
+    while (!tekst.empty() && rand(tekst.front()))
+        tekst.remove_prefix(1);
+    while (!tekst.empty() && rand(tekst.back()))
+        tekst.remove_suffix(1);
+    // A lone point or sign is 0 to LeesGetal, but no number that anyone writes.
+    if (std::none_of(tekst.begin(), tekst.end(), isCijfer))
+        return std::nullopt;
+    const auto kommas = std::count(tekst.begin(), tekst.end(), ',');
+    if (kommas == 0)
+        return leesGetalTekst(tekst);
+    if (kommas > 1 || tekst.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string metPunt(tekst);
+    std::replace(metPunt.begin(), metPunt.end(), ',', '.');
+    const std::optional<double> waarde = leesGetalTekst(metPunt);
+    if (waarde && komma)
+        *komma = true;
+    return waarde;
+}
+
+std::string aantalMetSpaties(std::size_t n)
+{
+    std::string cijfers = std::to_string(n);
+    for (std::size_t i = cijfers.size(); i > 3; i -= 3)
+        cijfers.insert(i - 3, 1, ' ');
+    return cijfers;
+}

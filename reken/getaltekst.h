@@ -2,6 +2,7 @@
 // Numbers as the program writes and reads them: always a point as decimal
 // separator, whatever the system locale; nothing here depends on the locale.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,3 +18,13 @@ std::optional<double> leesGetalTekst(std::string_view tekst);
 // least Breedte characters and never cut. A value that is not finite can only
 // come from an overflow and throws RekenFout.
 std::string getalNaarTekst(double Waarde, int Breedte, int Decimalen);
+
+// A number as a file or a brewer writes it outside the fields of the
+// description: with a decimal point ("19.5"), or with one decimal comma and no
+// point ("19,5"); blanks around it are allowed, thousands separators are not.
+// Otherwise as leesGetalTekst. Empty when it is no such number; komma says
+// whether it was written with the comma.
+std::optional<double> leesGetalPuntOfKomma(std::string_view tekst, bool* komma = nullptr);
+
+// A count with a blank between the thousands, as the messages write it: "50 000".
+std::string aantalMetSpaties(std::size_t n);

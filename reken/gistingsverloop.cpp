@@ -5,6 +5,8 @@
 #include "newton.h"
 #include "plausibel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double fitstap = 0.01; // the absolute step of every fit
@@ -93,7 +95,24 @@ std::optional<Doel> begindoel(const Gistingsbasis& basis, bool hydrometer)
     return hydrometer ? (viaSG ? viaSG : viaBrix) : (viaBrix ? viaBrix : viaSG);
 }
 
+// A byte that continues a UTF-8 character.
+bool isVervolgbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 } // namespace
+
+std::size_t aantalTekens(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !isVervolgbyte(c); }));
+}
+
+std::string_view eersteTekens(std::string_view utf8, std::size_t n)
+{
+    std::size_t tekens = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (!isVervolgbyte(utf8[i]) && tekens++ == n)
+            return utf8.substr(0, i);
+    return utf8;
+}
 
 const char* foutOmschrijving(FoutSoort soort)
 {
@@ -138,7 +157,7 @@ Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
     if (regel.SG) {
         if (regel.digitaal) {
             if (!binnen(*regel.SG, laagsteAflezing, hoogsteAflezing))
-                return ongeldig(u, "SG buiten 0.950–1.200");
+                return ongeldig(u, "SG buiten 950–1200");
             SG20 = *regel.SG;
         } else {
             const Temperatuurcorrectie c = sgBij20(*regel.SG, regel.temperatuur.value_or(basis.ijktemperatuur),
@@ -163,7 +182,7 @@ Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
                                    ? "begin-SG ontbreekt: een rij met alleen SG heeft het begingewicht nodig"
                                    : "begin-Brix ontbreekt: een rij met alleen Brix heeft het begingewicht nodig");
         if (isSG(begin->grootheid) && !binnen(begin->waarde, laagsteAflezing, hoogsteAflezing))
-            return ongeldig(u, "begin-SG buiten 0.950–1.200");
+            return ongeldig(u, "begin-SG buiten 950–1200");
         if (!isSG(begin->grootheid) && !binnen(begin->waarde, laagsteBrix, hoogsteBrix))
             return ongeldig(u, "begin-Brix buiten 0–40");
         // The original gravity first, the row's own reading second.

@@ -11,13 +11,29 @@
 #include "temperatuurcorrectie.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Refractometer readings that can belong to wort or beer.
 inline constexpr double laagsteBrix = 0;
 inline constexpr double hoogsteBrix = 40;
+
+// What one table of the log (the readings; the ijkpunten likewise) holds at
+// most, typed or imported, so that a full log always fits a brew file (at most
+// 64 MB): a row without its note takes under 200 bytes there, a character of a
+// note at most 6 (an escaped control character), so a batch with both tables
+// full takes under 40 MB.
+inline constexpr std::size_t maxLogregels = 50000;
+inline constexpr std::size_t maxNotitietekens = 2000;          // characters of one note
+inline constexpr std::size_t maxNotitietekensSamen = 2000000;  // characters of all notes of a table
+
+// Characters (code points) of a UTF-8 text.
+std::size_t aantalTekens(std::string_view utf8);
+// The first n characters of a UTF-8 text, cut between two characters.
+std::string_view eersteTekens(std::string_view utf8, std::size_t n);
 
 // One row of the log, as the brewer types it or a logger file brings it.
 // Readings arrive calibrated (the instrument calibration lines applied).

@@ -99,13 +99,16 @@ TEST(Meetlog, GoedeBestanden)
                 { maart1_1415 + 2 * kwartier, 1.0491, 19.8, "" } },
             { 2, 3, 4 }, {} },
         { "puntkomma_decimale_komma.csv", ';', true, false,
-            { "datum (dd-mm-jjjj)", "kloktijd", "SG (afgeleid uit de waarden)", "temperatuur in °C", "notitie" },
+            // Every day of March 1 and 2 is 12 or less: the file cannot tell its order, the brewer chooses.
+            { "datum (dd-mm-jjjj of mm-dd-jjjj: kies hieronder)", "kloktijd", "SG (afgeleid uit de waarden)",
+                "temperatuur in °C", "notitie" },
             { { maart1_1415, 1.050, 19.5, "aangesteld" }, { maart1_1415 + kwartier, 1.0498, 19.6, "" },
                 { maart1_1415 + 86400 - 6 * 3600 - 15 * 60, 1.0402, 20.1, "krausen" } },
             { 2, 3, 4 }, {} },
         // 68 °F = 20 °C and 66.2 °F = 19 °C; SG written × 1000.
         { "tab_fahrenheit.csv", '\t', false, false,
-            { "tijd (dd-mm-jjjj)", "SG", "temperatuur in °F, omgerekend naar °C", "genegeerd" },
+            { "tijd (dd-mm-jjjj of mm-dd-jjjj: kies hieronder)", "SG", "temperatuur in °F, omgerekend naar °C",
+                "genegeerd" },
             { { maart1_1415, 1.050, 20.0, "" }, { maart1_1415 + kwartier + 30, 1.0495, 19.0, "" } }, { 2, 3 }, {} },
         // 14:15+01:00 is 13:15 UTC; 15 March 09:00+01:00 is 08:00 UTC.
         { "plato_zone.csv", ',', false, true,
@@ -301,3 +304,248 @@ TEST(Meetlog, Export)
 }
 
 } // namespace
+
+namespace {
+
+// Times below from Python: datetime(Y, M, D, h, m, tzinfo=timezone.utc).timestamp().
+constexpr std::int64_t jan3_1000 = 1767434400;  // 2026-01-03 10:00
+constexpr std::int64_t maart1_1000 = 1772359200; // 2026-03-01 10:00
+
+std::vector<std::int64_t> tijden(const Meetlogimport& m)
+{
+    std::vector<std::int64_t> t;
+    for (const Logregel& r : m.regels)
+        t.push_back(r.tijd);
+    return t;
+}
+
+} // namespace
+
+TEST(Meetlog, VolgordeVanDagEnMaandUitDeHeleKolom)
+{
+    struct Geval {
+        const char* naam;
+        std::string tekst;
+        std::optional<Datumvolgorde> volgorde; // as read
+        bool uitKolom;
+        std::vector<std::int64_t> tijden;
+        std::string uitleg; // of the time column
+    };
+    const std::string kop = "time,sg\n";
+    const Geval gevallen[] = {
+        // Only the last line can tell, and it says day first: the first lines are March too.
+        { "dag boven 12", kop + "1/3/2026 10:00,1.050\n2/3/2026 10:00,1.049\n13/3/2026 10:00,1.012\n",
+            Datumvolgorde::DagMaand, true, { maart1_1000, maart1_1000 + 86400, maart1_1000 + 12 * 86400 },
+            "tijd (dd-mm-jjjj)" },
+        // Read as the US writes it: 3 January, 4 January, 13 March.
+        { "maand-dag", kop + "1/3/2026 10:00,1.050\n1/4/2026 10:00,1.049\n3/13/2026 10:00,1.012\n",
+            Datumvolgorde::MaandDag, true, { jan3_1000, jan3_1000 + 86400, maart1_1000 + 12 * 86400 },
+            "tijd (mm-dd-jjjj)" },
+        { "niet te beslissen", kop + "3/1/2026 10:00,1.050\n3/1/2026 14:00,1.049\n", Datumvolgorde::DagMaand, false,
+            { jan3_1000, jan3_1000 + 4 * 3600 }, "tijd (dd-mm-jjjj of mm-dd-jjjj: kies hieronder)" },
+        { "jaar eerst", kop + "2026-03-01 10:00,1.050\n", std::nullopt, false, { maart1_1000 }, "tijd (jjjj-mm-dd)" },
+    };
+    for (const Geval& g : gevallen) {
+        const Meetlogimport m = leesMeetlog(g.tekst);
+        ASSERT_FALSE(m.geweigerd()) << g.naam << ": " << m.weigering;
+        EXPECT_EQ(m.datumvolgorde, g.volgorde) << g.naam;
+        EXPECT_EQ(m.volgordeUitKolom, g.uitKolom) << g.naam;
+        EXPECT_EQ(tijden(m), g.tijden) << g.naam;
+        EXPECT_EQ(m.kolommen[0].uitleg, g.uitleg) << g.naam;
+        EXPECT_TRUE(m.meldingen.empty()) << g.naam << ": " << m.meldingen.front().tekst;
+    }
+
+    // Undecided: read in the order asked for, the other kept for the brewer's choice, both ways round.
+    const std::string tweeDagen = kop + "3/1/2026 10:00,1.050\n\n4/1/2026 10:00,1.040\n";
+    Meetlogimport m = leesMeetlog(tweeDagen, Datumvolgorde::MaandDag);
+    EXPECT_TRUE(m.volgordeTeKiezen());
+    EXPECT_EQ(m.datumvolgorde, Datumvolgorde::MaandDag);
+    const std::vector<std::int64_t> maandDag = { maart1_1000, maart1_1000 + 31 * 86400 };
+    const std::vector<std::int64_t> dagMaand = { jan3_1000, jan3_1000 + 86400 };
+    EXPECT_EQ(tijden(m), maandDag);
+    EXPECT_EQ(m.eersteTijdtekst, "3/1/2026 10:00");
+    EXPECT_EQ(m.laatsteTijdtekst, "4/1/2026 10:00");
+    kiesDatumvolgorde(m, Datumvolgorde::DagMaand);
+    EXPECT_EQ(tijden(m), dagMaand);
+    EXPECT_EQ(m.datumvolgorde, Datumvolgorde::DagMaand);
+    kiesDatumvolgorde(m, Datumvolgorde::DagMaand); // the same choice again changes nothing
+    EXPECT_EQ(tijden(m), dagMaand);
+    kiesDatumvolgorde(m, Datumvolgorde::MaandDag);
+    EXPECT_EQ(tijden(m), maandDag);
+    // A decided column keeps its order whatever is asked.
+    Meetlogimport beslist = leesMeetlog(kop + "13/3/2026 10:00,1.012\n", Datumvolgorde::MaandDag);
+    kiesDatumvolgorde(beslist, Datumvolgorde::MaandDag);
+    EXPECT_EQ(tijden(beslist), std::vector<std::int64_t> { maart1_1000 + 12 * 86400 });
+
+    // Both orders in one column: refused, naming a line of each.
+    EXPECT_EQ(leesMeetlog(kop + "1/3/2026 10:00,1.050\n25/3/2026 10:00,1.020\n\n3/26/2026 10:00,1.019\n").weigering,
+              "datums in twee volgordes: regel 3 ('25/3/2026 10:00') kan alleen dag-maand zijn, regel 5 "
+              "('3/26/2026 10:00') alleen maand-dag");
+    // A date column with its clock time beside it decides the same way.
+    const Meetlogimport datumKlok = leesMeetlog("datum;tijd;sg\n03-13-2026;10:00;1,012\n");
+    EXPECT_EQ(tijden(datumKlok), std::vector<std::int64_t> { maart1_1000 + 12 * 86400 });
+    EXPECT_EQ(datumKlok.kolommen[0].uitleg, "datum (mm-dd-jjjj)");
+    // A date that is none in either order is left out with its message.
+    const Meetlogimport fout = leesMeetlog(kop + "13/3/2026 10:00,1.012\n31/4/2026 10:00,1.011\n");
+    EXPECT_EQ(teksten(fout.meldingen), std::vector<std::string> {
+        "regel 3: tijd '31/4/2026 10:00' niet herkend (jjjj-mm-dd uu:mm of dd-mm-jjjj uu:mm)" });
+}
+
+TEST(Meetlog, GrenzenDieInEenBrouwselPassen)
+{
+    const std::string kop = "time,sg,note\n";
+    const auto regel = [](int i, const std::string& notitie) {
+        char tekst[64];
+        std::snprintf(tekst, sizeof tekst, "2026-03-01 %02d:%02d,1.050,", i / 60 % 24, i % 60);
+        return tekst + notitie + "\n";
+    };
+
+    // A note longer than a log keeps is cut, between two characters, and said so.
+    const std::string lang = std::string(maxNotitietekens - 1, 'a') + "°°°";
+    const Meetlogimport ingekort = leesMeetlog(kop + regel(0, lang) + regel(1, "kort"));
+    ASSERT_FALSE(ingekort.geweigerd()) << ingekort.weigering;
+    EXPECT_EQ(ingekort.regels[0].notitie, std::string(maxNotitietekens - 1, 'a') + "°");
+    EXPECT_EQ(ingekort.regels[1].notitie, "kort");
+    EXPECT_EQ(teksten(ingekort.meldingen),
+              std::vector<std::string> { "regel 2: notitie van 2002 tekens ingekort tot 2000" });
+
+    // One row more than a log holds.
+    std::string vol = kop;
+    for (std::size_t i = 0; i <= maxLogregels; ++i)
+        vol += "2026-03-01 10:00,1.050,\n";
+    EXPECT_EQ(leesMeetlog(vol).weigering, "meer dan 50 000 regels: een gistingsverloop houdt er hoogstens zoveel");
+    vol.resize(vol.size() - std::string("2026-03-01 10:00,1.050,\n").size());
+    EXPECT_EQ(leesMeetlog(vol).regels.size(), maxLogregels);
+
+    // Notes that together outgrow a log, each within its own limit.
+    std::string notities = kop;
+    for (std::size_t i = 0; i * maxNotitietekens <= maxNotitietekensSamen; ++i)
+        notities += regel(static_cast<int>(i), std::string(maxNotitietekens, 'n'));
+    EXPECT_EQ(leesMeetlog(notities).weigering,
+              "de notities samen zijn langer dan 2 000 000 tekens, de grens van een gistingsverloop");
+
+    // A file larger than the import reads, and a header of a million columns.
+    EXPECT_EQ(leesMeetlog(kop + std::string(maxImportbytes, '\n')).weigering, "groter dan 16 MB, de grens van een import");
+    EXPECT_EQ(leesMeetlog("time,sg" + std::string(1000000, ',') + "\n2026-03-01 10:00,1.050\n").weigering,
+              "meer dan 1000 kolommen in de kopregel");
+
+    // A header followed only by separators: nothing to read, whether on one line or many.
+    EXPECT_EQ(leesMeetlog("time,sg\n" + std::string(5'000'000, ',')).weigering, "geen bruikbare regels");
+    std::string komma2 = "time,sg\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        komma2 += ",,,,\n";
+    EXPECT_EQ(leesMeetlog(komma2).weigering, "geen bruikbare regels");
+}
+
+TEST(Meetlog, NotitiesEenmaalGedecodeerd)
+{
+    // Bytes that are no UTF-8 (a surrogate, an overlong form, a code beyond
+    // U+10FFFF) make the whole file Windows-1252, so that each note is one text
+    // wherever it goes; the five bytes 1252 leaves unused are the control
+    // characters of their number.
+    struct Geval {
+        const char* naam;
+        std::string notitie; // as the file writes it
+        std::string tekst;   // UTF-8
+    };
+    const Geval gevallen[] = {
+        { "surrogaat", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC" },             // í, no-break space, €
+        { "te lang geschreven", "\xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF" },    // à € ¯
+        { "boven U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC" }, // ô, U+0090, € €
+        { "Windows-1252", "3\xB0 kouder \x93" "dry hop\x94 \x80", "3° kouder “dry hop” €" },
+        { "UTF-8 blijft", "3° kouder – “dry hop” 🍺", "3° kouder – “dry hop” 🍺" },
+    };
+    for (const Geval& g : gevallen) {
+        const Meetlogimport m = leesMeetlog("time,sg,note\n2026-03-01 10:00,1.050," + g.notitie + "\n");
+        ASSERT_FALSE(m.geweigerd()) << g.naam << ": " << m.weigering;
+        ASSERT_EQ(m.regels.size(), 1u) << g.naam;
+        EXPECT_EQ(m.regels[0].notitie, g.tekst) << g.naam;
+        // The CSV export writes the same text, and reads back as it.
+        const Meetlogimport terug = leesMeetlog(schrijfLogCsv(m.regels, {}, Csvstijl::Internationaal));
+        ASSERT_EQ(terug.regels.size(), 1u) << g.naam;
+        EXPECT_EQ(terug.regels[0].notitie, g.tekst) << g.naam;
+    }
+}
+
+TEST(Meetlog, SamenvoegenMetEenVerloop)
+{
+    const auto log = [](std::initializer_list<std::int64_t> tijden, const std::string& notitie = "") {
+        std::vector<Logregel> regels;
+        for (std::int64_t t : tijden)
+            regels.push_back(Logregel { t, 1.050, std::nullopt, true, std::nullopt, notitie });
+        return regels;
+    };
+    constexpr std::int64_t dag = 86400;
+    const std::int64_t t0 = maart1_1000;
+    const std::vector<Logregel> verloop = log({ t0, t0 + dag, t0 + 6 * dag + 3600 });
+
+    Samenvoeging leeg = bekijkSamenvoeging({}, log({ t0 }));
+    EXPECT_EQ(leeg.ligging, Samenvoeging::Ligging::Leeg);
+    EXPECT_EQ(samenvoegingTekst(leeg), "");
+
+    const Samenvoeging erna = bekijkSamenvoeging(verloop, log({ t0 + 7 * dag + 3600, t0 + 8 * dag }));
+    EXPECT_EQ(erna.ligging, Samenvoeging::Ligging::Erna);
+    EXPECT_EQ(erna.afstand, dag);
+    EXPECT_FALSE(erna.verAf());
+    EXPECT_EQ(samenvoegingTekst(erna), "Het verloop heeft al 3 regels, van 1 maart 2026 10:00 tot 7 maart 2026 11:00 "
+                                       "(6 dagen 1 uur).\nDe nieuwe regels liggen 1 dag na de laatste regel van het "
+                                       "verloop.");
+
+    // A month and a half earlier: another batch, perhaps.
+    const Samenvoeging ervoor = bekijkSamenvoeging(verloop, log({ t0 - 45 * dag - 30 * 60 }));
+    EXPECT_EQ(ervoor.ligging, Samenvoeging::Ligging::Ervoor);
+    EXPECT_TRUE(ervoor.verAf());
+    EXPECT_NE(samenvoegingTekst(ervoor).find("De nieuwe regels liggen 45 dagen vóór de eerste regel"),
+              std::string::npos) << samenvoegingTekst(ervoor);
+    EXPECT_TRUE(bekijkSamenvoeging(verloop, log({ t0 + 6 * dag + 3600 + 30 * dag + 1 })).verAf());
+    EXPECT_FALSE(bekijkSamenvoeging(verloop, log({ t0 + 6 * dag + 3600 + 30 * dag })).verAf());
+
+    // The same file again: in the log's time, every row at a time it has.
+    const Samenvoeging dubbel = bekijkSamenvoeging(verloop, verloop);
+    EXPECT_EQ(dubbel.ligging, Samenvoeging::Ligging::Ertussen);
+    EXPECT_EQ(dubbel.zelfdeTijd, 3u);
+    EXPECT_EQ(samenvoegingTekst(dubbel).substr(samenvoegingTekst(dubbel).find('\n') + 1),
+              "De nieuwe regels vallen in de tijd van het verloop en komen tussen de regels die er zijn.\n"
+              "3 nieuwe regels hebben een tijd die al in het verloop staat.");
+    EXPECT_EQ(samenvoegingTekst(bekijkSamenvoeging(log({ t0 }), log({ t0 + dag }))).substr(0, 55),
+              "Het verloop heeft al 1 regel, op 1 maart 2026 10:00.\nDe");
+
+    // More than a log holds, together: rows, or the characters of the notes.
+    std::vector<Logregel> groot(maxLogregels, verloop[0]);
+    EXPECT_EQ(bekijkSamenvoeging(groot, log({ t0 })).teVeel,
+              "het verloop heeft al 50 000 regels; met deze 1 erbij zijn het er meer dan 50 000, het maximum");
+    EXPECT_EQ(bekijkSamenvoeging(std::vector<Logregel>(maxLogregels - 1, verloop[0]), log({ t0 })).teVeel, "");
+    const std::vector<Logregel> notities(maxNotitietekensSamen / maxNotitietekens, Logregel { t0, 1.05, {}, true, {},
+                                                                                             std::string(maxNotitietekens, 'x') });
+    EXPECT_EQ(bekijkSamenvoeging(notities, log({ t0 }, "y")).teVeel,
+              "de notities van het verloop en deze regels samen zijn langer dan 2 000 000 tekens, het maximum");
+}
+
+TEST(Tijdstip, VoluitDuurEnDatum)
+{
+    EXPECT_EQ(tijdVoluit(maart1_1415), "1 maart 2026 14:15");
+    EXPECT_EQ(tijdVoluit(maart1_1415 + 7), "1 maart 2026 14:15:07");
+    EXPECT_EQ(tijdVoluit(1709251199), "29 februari 2024 23:59:59");
+    for (const auto& [seconden, tekst] : std::vector<std::pair<std::int64_t, std::string>> {
+             { 0, "0 seconden" }, { 59, "59 seconden" }, { 60, "1 minuut" }, { 45 * 60, "45 minuten" },
+             { 3600, "1 uur" }, { 6 * 3600 + 30 * 60, "6 uur 30 minuten" }, { 86400 + 59, "1 dag" },
+             { 3 * 86400 + 4 * 3600, "3 dagen 4 uur" }, { 45 * 86400 + 4 * 3600, "45 dagen" },
+             { -2 * 3600, "2 uur" } })
+        EXPECT_EQ(duurTekst(seconden), tekst) << seconden;
+
+    struct Geval {
+        const char* tekst;
+        int jaar, maand, dag;
+    };
+    for (const Geval& g : { Geval { "17-12-2026", 2026, 12, 17 }, Geval { " 2026-12-17 ", 2026, 12, 17 },
+                            Geval { "1/2/2026", 2026, 2, 1 }, Geval { "29.02.2024", 2024, 2, 29 } }) {
+        const std::optional<Datum> d = leesDatum(g.tekst);
+        ASSERT_TRUE(d) << g.tekst;
+        EXPECT_EQ(d->jaar, g.jaar) << g.tekst;
+        EXPECT_EQ(d->maand, g.maand) << g.tekst;
+        EXPECT_EQ(d->dag, g.dag) << g.tekst;
+    }
+    for (const char* fout : { "geen17122026", "17122026", "31-02-2026", "12-17-2026", "17-12-26", "17-12-2026 10:00",
+                              "2026-12-17T10:00", "", "1899-12-31" })
+        EXPECT_FALSE(leesDatum(fout)) << fout;
+}
