@@ -7,9 +7,6 @@
 
 namespace {
 
-// From this value up an SG cell holds SG × 1000 (1050), below it the ratio (1.050).
-constexpr double sgPromilleVanaf = 500;
-
 bool binnen(double x, double laag, double hoog) { return x >= laag && x <= hoog; }
 
 } // namespace
@@ -17,6 +14,8 @@ bool binnen(double x, double laag, double hoog) { return x >= laag && x <= hoog;
 std::string zetLogcel(Logregel& regel, Logkolom kolom, std::string_view tekst)
 {
     if (kolom == Logkolom::Notitie) {
+        if (const std::size_t tekens = aantalTekens(tekst); tekens > maxNotitietekens)
+            return "notitie van " + std::to_string(tekens) + " tekens: hoogstens " + std::to_string(maxNotitietekens);
         regel.notitie = std::string(tekst);
         return {};
     }
@@ -39,16 +38,24 @@ std::string zetLogcel(Logregel& regel, Logkolom kolom, std::string_view tekst)
         cel.reset();
         return {};
     }
-    std::optional<double> getal = leesGetalTekst(tekst);
+    const std::optional<double> getal = kolom == Logkolom::SG ? leesSgTekst(tekst) : leesGetalTekst(tekst);
     if (!getal)
         return "geen getal (decimale punt, bijvoorbeeld 1050 of 19.5)";
-    if (kolom == Logkolom::SG && *getal >= sgPromilleVanaf)
-        *getal = deel(*getal, 1000);
     if (std::string reden = logwaardeFout(kolom, *getal); !reden.empty())
         return reden;
     cel = *getal;
     return {};
 }
+
+std::optional<double> leesSgTekst(std::string_view tekst)
+{
+    const std::optional<double> getal = leesGetalTekst(tekst);
+    if (getal && *getal >= sgPromilleVanaf)
+        return deel(*getal, 1000);
+    return getal;
+}
+
+double sgAlsPromille(double getal) { return getal < sgPromilleVanaf ? eindig(getal * 1000) : getal; }
 
 std::string logwaardeFout(Logkolom kolom, double waarde)
 {

@@ -22,8 +22,18 @@ enum class Logkolom { Tijd, SG, Temperatuur, Brix, Notitie };
 // cell (SG, temperature, Brix, note). Returns why the text cannot be the cell's
 // value ("geen getal", "temperatuur buiten 0–80 °C"), and then regel is left as
 // it was; empty when the cell took the text. An SG may be typed as 1050 or
-// 1.050 (a value from 500 up is SG × 1000).
+// 1.050 (leesSgTekst); a note is at most maxNotitietekens characters.
 std::string zetLogcel(Logregel& regel, Logkolom kolom, std::string_view tekst);
+
+// From this value up an SG is written × 1000 (1050), below it as the ratio (1.050).
+inline constexpr double sgPromilleVanaf = 500;
+
+// An SG as the log's cells take it: 1050 or 1.050 alike. The ratio; empty when
+// the text is no number (LeesGetal's form).
+std::optional<double> leesSgTekst(std::string_view tekst);
+// A number typed in one of the log page's SG fields, which show SG × 1000, as
+// the reading in that notation: 1.050 and 1050 are both 1050.
+double sgAlsPromille(double getal);
 
 // The cell's text: "2026-03-01 14:15", "1050.0", "19.5", "12.80", the note;
 // empty for a reading the row does not have.

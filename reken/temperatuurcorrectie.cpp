@@ -62,7 +62,7 @@ Temperatuurcorrectie corrigeerAflezing(double aflezing, double monstertemperatuu
     if (!binnen(Tdoel, laagsteTemperatuur, hoogsteTemperatuur))
         return geweigerd("doeltemperatuur buiten 0–80 °C");
     if (!binnen(aflezing, laagsteAflezing, hoogsteAflezing))
-        return geweigerd("SG buiten 0.950–1.200");
+        return geweigerd("SG buiten 950–1200");
     if (!binnen(glasuitzetting, 0, 0.0001))
         return geweigerd("uitzetting van het glas buiten 0–0.0001 /°C");
 

@@ -133,6 +133,53 @@ TEST(Gistingsverloop, VergistingsgradenEnWerkelijkExtract)
     EXPECT_NEAR(nul.werkelijkExtract, OE, 0.1);
 }
 
+// Real extract and real attenuation against the masses worked out by hand
+// from the recipe and the constants, with shrinkage and evaporation well below
+// 1: every volume the beer passes through is then a different number, so a
+// figure that divides by the wrong one shows.
+TEST(Gistingsverloop, WerkelijkExtractMetKrimpTegenHandwerk)
+{
+    for (const double krimp : { 0.85, 0.7 }) {
+        SCOPED_TRACE(krimp);
+        const TRecept recept = standaardRecept(); // 1500 g malt, 10 L, no extra sugar
+        TBrouwconstanten c = standaardConstanten();
+        c.krimp_verdamp = krimp;
+        const double glycerolfactor = 1.2; // g per L of fermenting wort
+        const TBrouwresultaat r = BerekenBrouwproces(recept, c, glycerolfactor);
+
+        Gistingsbasis basis = standaardBasis();
+        basis.constanten = c;
+        basis.glycerolfactorGisting = glycerolfactor;
+        basis.beginSG = r.wort.SG;
+        Logregel regel;
+        regel.SG = r.gisting.SG; // a digital hydrometer: the reading is the SG at 20 °C
+        regel.digitaal = true;
+        const Rijuitkomst u = evalueerRij(basis, regel);
+        ASSERT_EQ(u.status, Rijstatus::Berekend) << u.reden;
+
+        // By hand. The wort: 1500 g malt × 0.75 extractable × 0.9 mash and
+        // sparge = 1012.5 g sugar, 1500 × 0.05 × 0.7 = 52.5 g protein, in 10 L.
+        const double suiker = 1500 * 0.75 * 0.9;
+        const double eiwitWort = 1500 * 0.05 * 0.7;
+        const double OE = 100 * (suiker + eiwitWort) / (10 * 1000 * *basis.beginSG * 0.9982);
+        // The fermenter gets 0.98 of everything; of the sugar the fraction
+        // 0.65 × 0.97 (vgb × dextrin breakdown) can ferment, 0.97 of that does.
+        const double a = 0.65 * 0.97;
+        const double restsuiker = suiker * 0.98 * (a * (1 - 0.97) + (1 - a));
+        const double eiwit = eiwitWort * 0.98 * 0.9;
+        const double glycerol = 10 * 0.98 * glycerolfactor;
+        // The beer has shrunk and evaporated to 10 × 0.98 × krimp L and weighs that × SG × 0.9982 kg.
+        const double massa = 10 * 0.98 * krimp * 1000 * *regel.SG * 0.9982;
+        const double RE = 100 * (restsuiker + eiwit + glycerol) / massa;
+        // The fit finds the malt and vgb to 0.5 g and 0.0002: a few thousandths of a percent.
+        EXPECT_NEAR(u.werkelijkExtract, RE, 0.005);
+        EXPECT_NEAR(u.werkelijkeVergisting, 100 * (OE - RE) / OE, 0.05);
+        // The apparent attenuation from the two readings alone.
+        EXPECT_NEAR(u.schijnbareVergisting,
+                    100 * (SGNaarPlato(*basis.beginSG) - SGNaarPlato(*regel.SG)) / SGNaarPlato(*basis.beginSG), 0.01);
+    }
+}
+
 TEST(Gistingsverloop, OnmogelijkeEnOngeldigeRijen)
 {
     // Original gravity of the standard batch (1500 g malt in 10 L).
@@ -157,7 +204,7 @@ TEST(Gistingsverloop, OnmogelijkeEnOngeldigeRijen)
         { "Brix nul", {}, 0.0, {}, true, Rijstatus::Onrealistisch,
             { "berekening mislukt: ongeldige bewerking (0/0)" } },
         { "monster te heet", 1.010, {}, 85.0, true, Rijstatus::Ongeldig, { "temperatuur buiten 0–80 °C" } },
-        { "SG maal duizend getypt", 1010.0, {}, {}, true, Rijstatus::Ongeldig, { "SG buiten 0.950–1.200" } },
+        { "SG maal duizend getypt", 1010.0, {}, {}, true, Rijstatus::Ongeldig, { "SG buiten 950–1200" } },
         { "Brix buiten de schaal", {}, 45.0, {}, true, Rijstatus::Ongeldig, { "Brix buiten 0–40" } },
         { "alleen SG zonder begingewicht", 1.010, {}, {}, false, Rijstatus::Ongeldig, { "begin-SG ontbreekt" } },
         { "alleen Brix zonder begingewicht", {}, 5.0, {}, false, Rijstatus::Ongeldig, { "begin-Brix ontbreekt" } },

@@ -53,6 +53,31 @@ TEST(Logcellen, GetypteCellen)
     }
 }
 
+// An SG the way the page's SG fields take it, in their own notation (SG × 1000).
+TEST(Logcellen, SgAlsVerhoudingOfPromille)
+{
+    EXPECT_EQ(leesSgTekst("1.050"), 1.050);
+    EXPECT_EQ(leesSgTekst("1050"), 1.050);
+    EXPECT_EQ(leesSgTekst(" 1012.5"), 1.0125);
+    EXPECT_FALSE(leesSgTekst("1,050"));
+    EXPECT_EQ(sgAlsPromille(1.050), 1050);
+    EXPECT_EQ(sgAlsPromille(1050), 1050);
+    EXPECT_EQ(sgAlsPromille(1.3), 1300);
+    EXPECT_EQ(sgAlsPromille(499), 499000);
+}
+
+// A note is bounded as the import bounds it: longer is refused, the row keeps its note.
+TEST(Logcellen, NotitieHoogstensTweeduizendTekens)
+{
+    Logregel regel;
+    regel.notitie = "aangesteld";
+    const std::string vol = std::string(maxNotitietekens - 1, 'x') + "é";
+    EXPECT_EQ(zetLogcel(regel, Logkolom::Notitie, vol), "");
+    EXPECT_EQ(regel.notitie, vol);
+    EXPECT_EQ(zetLogcel(regel, Logkolom::Notitie, vol + "!"), "notitie van 2001 tekens: hoogstens 2000");
+    EXPECT_EQ(regel.notitie, vol);
+}
+
 TEST(Logcellen, Tijdstippen)
 {
     Logregel regel;

@@ -141,9 +141,9 @@ TEST(Temperatuurcorrectie, BuitenBereikGeweigerd)
         { "boven 80", 1.050, 80.5, 20, "temperatuur buiten 0–80 °C" },
         { "geen temperatuur", 1.050, nan, 20, "temperatuur buiten 0–80 °C" },
         { "ijktemperatuur", 1.050, 20, 90, "ijktemperatuur buiten 0–80 °C" },
-        { "SG maal 1000", 1050, 20, 20, "SG buiten 0.950–1.200" },
-        { "te zwaar", 1.25, 20, 20, "SG buiten 0.950–1.200" },
-        { "geen SG", nan, 20, 20, "SG buiten 0.950–1.200" },
+        { "SG maal 1000", 1050, 20, 20, "SG buiten 950–1200" },
+        { "te zwaar", 1.25, 20, 20, "SG buiten 950–1200" },
+        { "geen SG", nan, 20, 20, "SG buiten 950–1200" },
     };
     for (const Geval& c : gevallen) {
         const Temperatuurcorrectie t = sgBij20(c.r, c.T, c.Tc);
