@@ -18,10 +18,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -546,10 +544,10 @@ private slots:
         p.doe("actieBrouwselgegevens");
         auto* venster = p.hoofd()->findChild<QDialog*>("brouwselVenster");
         QVERIFY(venster && venster->isVisible());
-        QCOMPARE(venster->findChild<QDateEdit*>("brouwdatumEdit")->text(), QStringLiteral("geen"));
+        QCOMPARE(venster->findChild<QLineEdit*>("brouwdatumEdit")->text(), QString());
         venster->findChild<QLineEdit*>("brouwselnaamEdit")->setText(QStringLiteral("Dubbel"));
-        venster->findChild<QDateEdit*>("brouwdatumEdit")->setDate(QDate(2026, 2, 3));
-        venster->findChild<QDoubleSpinBox*>("brouwselvolumeEdit")->setValue(18.5);
+        venster->findChild<QLineEdit*>("brouwdatumEdit")->setText(QStringLiteral("03-02-2026"));
+        venster->findChild<QLineEdit*>("brouwselvolumeEdit")->setText(QStringLiteral("18,5"));
         venster->findChild<QPlainTextEdit*>("notitiesEdit")->setPlainText(QStringLiteral("OG 1068"));
         QTest::mouseClick(venster->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         // The dialog goes once it is closed.
