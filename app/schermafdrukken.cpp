@@ -16,7 +16,9 @@
 #include "getallen.h"
 #include "gistingsverlooppagina.h"
 #include "handler.h"
+#include "importvoorbeeld.h"
 #include "informatievenster.h"
+#include "logmodel.h"
 #include "hoofdvenster.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -289,7 +292,32 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
                                  &hoofd);
         gegevens.show();
         bewaarAls(&gegevens, QStringLiteral("venster-brouwselgegevens"));
+        // A volume written with a thousands separator and a day November does not have: refused, OK disabled.
+        if (auto* volume = gegevens.findChild<QLineEdit*>(QStringLiteral("brouwselvolumeEdit")))
+            volume->setText(QStringLiteral("1.000,5"));
+        if (auto* datum = gegevens.findChild<QLineEdit*>(QStringLiteral("brouwdatumEdit")))
+            datum->setText(QStringLiteral("31-11-2026"));
+        bewaarAls(&gegevens, QStringLiteral("venster-brouwselgegevens-geweigerd"));
         gegevens.hide();
+    }
+    if (auto* log = hoofd.findChild<GistingsverloopPagina*>()) {
+        // A logger file whose dates could be either order, into the log of the page: the preview asks.
+        Meetlogimport import = leesMeetlog("Timestamp,SG,Temp (°C),Battery\n"
+                                           "03/10/2026 08:00,1.0150,19.5,4.1\n03/10/2026 20:00,1.0140,19.4,4.1\n"
+                                           "03/11/2026 08:00,1.0132,19.2,4.1\n03/11/2026 20:00,1.0125,19.0,4.0\n"
+                                           "03/12/2026 08:00,1.0121,18.9,4.0\n03/12/2026 20:00,1.0119,18.9,4.0\n",
+                                           Datumvolgorde::DagMaand);
+        for (const Datumvolgorde volgorde : {Datumvolgorde::DagMaand, Datumvolgorde::MaandDag}) {
+            Importvoorbeeld voorbeeld(import, QStringLiteral("ispindel-export.csv"), log->metingen()->regels(), &hoofd);
+            if (auto* keuze = voorbeeld.findChild<QRadioButton*>(volgorde == Datumvolgorde::DagMaand
+                                                                      ? QStringLiteral("importDagMaandKeuze")
+                                                                      : QStringLiteral("importMaandDagKeuze")))
+                keuze->setChecked(true);
+            voorbeeld.show();
+            bewaarAls(&voorbeeld, volgorde == Datumvolgorde::DagMaand ? QStringLiteral("venster-import-dag-maand")
+                                                                      : QStringLiteral("venster-import-maand-dag"));
+            voorbeeld.hide();
+        }
     }
 
     // The batch sheet after "Bereken", as the program prints it.

@@ -4,23 +4,38 @@
 
 #include "aflezingen.h"
 #include "brouwconstantenvenster.h"
+#include "brouwsel.h"
+#include "brouwseltoestand.h"
 #include "csvimport.h"
 #include "calibratiepunten.h"
 #include "getaltekst.h"
 #include "gistingsverlooppagina.h"
+#include "importvoorbeeld.h"
 #include "logmodel.h"
 #include "receptvenster.h"
+#include "temperatuurcorrectie.h"
 #include "testhulp.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +108,49 @@ void antwoordVoorbeeld(const char* naam, int* regels)
 }
 
 QString meetlog(const char* naam) { return QStringLiteral(MEETLOG_MAP "/") + QString::fromUtf8(naam); }
+
+// Runs doe on the next modal dialog, which must be the import preview; a
+// preview that doe leaves open is cancelled, so that a failure cannot hang the test.
+void inVoorbeeld(std::function<void(QDialog*)> doe)
+{
+    QTimer::singleShot(0, [doe] {
+        auto* venster = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        [&] {
+            QVERIFY(venster);
+            QCOMPARE(venster->objectName(), QStringLiteral("importVoorbeeld"));
+            doe(venster);
+        }();
+        if (venster && venster->isVisible())
+            venster->reject();
+    });
+}
+
+template <class T>
+T* in(const QWidget* venster, const char* naam)
+{
+    auto* w = venster->findChild<T*>(QString::fromUtf8(naam));
+    if (!w)
+        qWarning("%s ontbreekt", naam);
+    return w;
+}
+
+// A CSV file in map with the given text.
+QString schrijfCsv(const QTemporaryDir& map, const char* naam, const QByteArray& tekst)
+{
+    const QString pad = map.filePath(QString::fromUtf8(naam));
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tekst) != tekst.size())
+        qWarning("kan %s niet schrijven", qPrintable(pad));
+    return pad;
+}
+
+QStringList logtijden(const Logmodel& log)
+{
+    QStringList t;
+    for (int r = 0; r < log.rowCount(); ++r)
+        t << QString::fromStdString(logcelTekst(log.regel(r), Logkolom::Tijd));
+    return t;
+}
 
 } // namespace
 
@@ -295,15 +353,201 @@ private slots:
         QFile groot(naam);
         QVERIFY(groot.open(QIODevice::WriteOnly));
         QVERIFY(groot.write("time,sg\n2026-03-01 14:15,1.050\n") > 0);
-        QVERIFY(groot.resize(200LL * 1024 * 1024)); // sparse: no 200 MB written
+        // Sparse: nothing written. One byte over the limit that keeps a full log within a brew file.
+        QVERIFY(groot.resize(qint64(maxImportbytes) + 1));
         groot.close();
         Pagina p;
         QVERIFY(p.toon());
         p.d.bestandsnamen = {naam};
         klikKnop(p.pagina, QStringLiteral("importerenKnop"));
-        QCOMPARE(p.d.soorten(), QStringList({"open", "fout"}));
-        QVERIFY2(p.d.teksten("fout").value(0).contains(QStringLiteral("groter dan")), qPrintable(p.d.teksten("fout").value(0)));
+        QCOMPARE(p.d.soorten(), QStringList({"open", "waarschuwing"}));
+        QCOMPARE(p.d.teksten("waarschuwing").value(0),
+                 QStringLiteral("Het bestand \"%1\" wordt niet ingelezen: het is groter dan 16 MB, de grens van een "
+                                "import.").arg(naam));
         QCOMPARE(p.log().rowCount(), 0);
+    }
+
+    // Dates that could be either order: the preview asks, shows every reading's
+    // whole time both ways, and what is added is what was chosen.
+    void importVraagtVolgordeVanDagEnMaand()
+    {
+        QTemporaryDir map;
+        const QString naam = schrijfCsv(map, "us.csv",
+                                        "time,sg,note\n3/1/2026 10:00,1.050,aangesteld\n3/2/2026 10:00,1.040,\n"
+                                        "4/1/2026 10:30,1.012,\"" + QByteArray(2500, 'x') + "\"\n");
+        const Datumvolgorde standaard = datumvolgordeVan(QLocale::system());
+        for (const Datumvolgorde gekozen : {Datumvolgorde::DagMaand, Datumvolgorde::MaandDag}) {
+            Pagina p;
+            QVERIFY(p.toon());
+            p.d.bestandsnamen = {naam};
+            bool gezien = false;
+            inVoorbeeld([&](QDialog* v) {
+                QVERIFY(in<QGroupBox>(v, "importVolgordeGroep"));
+                auto* dagMaand = in<QRadioButton>(v, "importDagMaandKeuze");
+                auto* maandDag = in<QRadioButton>(v, "importMaandDagKeuze");
+                QVERIFY(dagMaand && maandDag);
+                // As this computer writes dates, until the brewer chooses.
+                QCOMPARE(dagMaand->isChecked(), standaard == Datumvolgorde::DagMaand);
+                QCOMPARE(maandDag->isChecked(), standaard == Datumvolgorde::MaandDag);
+                QCOMPARE(in<QLabel>(v, "importDagMaandUitleg")->text(),
+                         QStringLiteral("eerste regel 3 januari 2026 10:00, laatste 4 januari 2026 10:30 (1 dag later)"));
+                QCOMPARE(in<QLabel>(v, "importMaandDagUitleg")->text(),
+                         QStringLiteral("eerste regel 1 maart 2026 10:00, laatste 1 april 2026 10:30 (31 dagen later)"));
+                klikKeuze(gekozen == Datumvolgorde::DagMaand ? dagMaand : maandDag);
+                auto* regels = in<QTableWidget>(v, "importRegels");
+                const QString eerste = regels->item(0, 0)->text();
+                QCOMPARE(eerste, gekozen == Datumvolgorde::DagMaand ? QStringLiteral("2026-01-03 10:00")
+                                                                    : QStringLiteral("2026-03-01 10:00"));
+                // The whole time shows.
+                QVERIFY(regels->columnWidth(0) > regels->fontMetrics().horizontalAdvance(eerste));
+                // The note too long for a log is cut, and the preview says so.
+                QCOMPARE(in<QLabel>(v, "importOpmerkingen")->text(),
+                         QStringLiteral("regel 4: notitie van 2500 tekens ingekort tot 2000"));
+                gezien = true;
+                klikKnop(v, QStringLiteral("importBevestigenKnop"));
+            });
+            klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+            QVERIFY(gezien);
+            QCOMPARE(logtijden(p.log()), gekozen == Datumvolgorde::DagMaand
+                                             ? QStringList({"2026-01-03 10:00", "2026-01-04 10:30", "2026-02-03 10:00"})
+                                             : QStringList({"2026-03-01 10:00", "2026-03-02 10:00", "2026-04-01 10:30"}));
+            const int lang = gekozen == Datumvolgorde::DagMaand ? 1 : 2;
+            QCOMPARE(p.log().regel(lang).notitie, std::string(maxNotitietekens, 'x'));
+            QCOMPARE(p.d.getoond.size(), 1); // the file dialog only
+        }
+
+        // A column that decides shows no choice; one that has both orders is refused naming a line of each.
+        QTemporaryDir map2;
+        Pagina p;
+        QVERIFY(p.toon());
+        p.d.bestandsnamen = {schrijfCsv(map2, "dag.csv", "time,sg\n3/1/2026 10:00,1.050\n13/1/2026 10:00,1.040\n")};
+        bool gezien = false;
+        inVoorbeeld([&](QDialog* v) {
+            QVERIFY(!v->findChild<QGroupBox*>(QStringLiteral("importVolgordeGroep")));
+            gezien = true;
+            klikKnop(v, QStringLiteral("importBevestigenKnop"));
+        });
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QVERIFY(gezien);
+        QCOMPARE(logtijden(p.log()), QStringList({"2026-01-03 10:00", "2026-01-13 10:00"}));
+        p.d.wis();
+        const QString beide = schrijfCsv(map2, "beide.csv", "time,sg\n13/1/2026 10:00,1.050\n1/13/2026 10:00,1.040\n");
+        p.d.bestandsnamen = {beide};
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QCOMPARE(p.d.soorten(), QStringList({"open", "waarschuwing"}));
+        QCOMPARE(p.d.teksten("waarschuwing").value(0),
+                 QStringLiteral("Het bestand \"%1\" wordt niet ingelezen: datums in twee volgordes: regel 2 "
+                                "('13/1/2026 10:00') kan alleen dag-maand zijn, regel 3 ('1/13/2026 10:00') alleen "
+                                "maand-dag.").arg(beide));
+        QCOMPARE(p.log().rowCount(), 2);
+    }
+
+    void volgordeVanDeComputer()
+    {
+        QCOMPARE(datumvolgordeVan(QLocale(QLocale::English, QLocale::UnitedStates)), Datumvolgorde::MaandDag);
+        QCOMPARE(datumvolgordeVan(QLocale(QLocale::Dutch, QLocale::Netherlands)), Datumvolgorde::DagMaand);
+        QCOMPARE(datumvolgordeVan(QLocale(QLocale::English, QLocale::UnitedKingdom)), Datumvolgorde::DagMaand);
+        QCOMPARE(datumvolgordeVan(QLocale(QLocale::German, QLocale::Germany)), Datumvolgorde::DagMaand);
+    }
+
+    // Rows imported into a log that has rows: the preview says how many there
+    // are, their span and how far off the new ones lie; a month off must be confirmed.
+    void importNaastBestaandeRegels()
+    {
+        QTemporaryDir map;
+        const QString ver = schrijfCsv(map, "ver.csv", "time,sg\n2026-05-01 10:00,1.050\n2026-05-02 10:00,1.040\n");
+        const QString dichtbij = schrijfCsv(map, "dichtbij.csv", "time,sg\n2026-03-04 09:00,1.012\n");
+        Pagina p;
+        QVERIFY(p.toon());
+        p.regel({{Logkolom::Tijd, "2026-03-01 12:00"}, {Logkolom::SG, "1040"}});
+        p.regel({{Logkolom::Tijd, "2026-03-03 18:00"}, {Logkolom::SG, "1020"}});
+
+        p.d.bestandsnamen = {ver};
+        bool gezien = false;
+        inVoorbeeld([&](QDialog* v) {
+            QCOMPARE(in<QLabel>(v, "importSamenvoeging")->text(),
+                     QStringLiteral("Het verloop heeft al 2 regels, van 1 maart 2026 12:00 tot 3 maart 2026 18:00 "
+                                    "(2 dagen 6 uur).\nDe nieuwe regels liggen 58 dagen na de laatste regel van het "
+                                    "verloop."));
+            auto* verAf = in<QCheckBox>(v, "importVerAfKeuze");
+            auto* ja = in<QPushButton>(v, "importBevestigenKnop");
+            QVERIFY(verAf->isVisible());
+            QVERIFY(!ja->isEnabled());
+            klikKeuze(verAf);
+            QVERIFY(ja->isEnabled());
+            klikKeuze(verAf);
+            QVERIFY(!ja->isEnabled());
+            klikKeuze(verAf);
+            gezien = true;
+            klikKnop(v, QStringLiteral("importBevestigenKnop"));
+        });
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QVERIFY(gezien);
+        QCOMPARE(p.log().rowCount(), 4);
+
+        // Within a month: nothing to confirm.
+        p.d.bestandsnamen = {dichtbij};
+        gezien = false;
+        inVoorbeeld([&](QDialog* v) {
+            QVERIFY(in<QLabel>(v, "importSamenvoeging")->text().startsWith(QStringLiteral("Het verloop heeft al 4 regels")));
+            QVERIFY(!in<QCheckBox>(v, "importVerAfKeuze")->isVisible());
+            QVERIFY(in<QPushButton>(v, "importBevestigenKnop")->isEnabled());
+            gezien = true;
+            klikKnop(v, QStringLiteral("importBevestigenKnop"));
+        });
+        klikKnop(p.pagina, QStringLiteral("importerenKnop"));
+        QVERIFY(gezien);
+        QCOMPARE(p.log().rowCount(), 5);
+    }
+
+    // More rows than a log holds, together with those it has: the preview says so and adds nothing.
+    void importBovenDeGrensVanHetVerloop()
+    {
+        const Meetlogimport import = leesMeetlog("time,sg\n2026-03-01 10:00,1.050\n");
+        const std::vector<Logregel> vol(maxLogregels, import.regels[0]);
+        for (const std::size_t bestaand : {maxLogregels - 1, maxLogregels}) {
+            Importvoorbeeld voorbeeld(import, QStringLiteral("x.csv"),
+                                      std::vector<Logregel>(vol.begin(), vol.begin() + std::ptrdiff_t(bestaand)));
+            voorbeeld.show();
+            auto* bezwaar = in<QLabel>(&voorbeeld, "importBezwaar");
+            const bool teVeel = bestaand == maxLogregels;
+            QCOMPARE(bezwaar->isVisible(), teVeel);
+            QCOMPARE(in<QPushButton>(&voorbeeld, "importBevestigenKnop")->isEnabled(), !teVeel);
+            if (teVeel)
+                QCOMPARE(bezwaar->text(), QStringLiteral("Kan niet worden toegevoegd: het verloop heeft al 50 000 "
+                                                         "regels; met deze 1 erbij zijn het er meer dan 50 000, het "
+                                                         "maximum."));
+        }
+    }
+
+    // A note typed into a cell is bounded as an imported one, and so are the notes of a table together.
+    void notitieGrenzen()
+    {
+        Logmodel log(Logmodel::Soort::Metingen);
+        std::vector<Logregel> regels(maxNotitietekensSamen / maxNotitietekens - 1);
+        for (Logregel& r : regels)
+            r.notitie = std::string(maxNotitietekens, 'n');
+        regels.push_back(Logregel{});
+        log.zetRegels(regels);
+        const auto notitie = [&](int rij) { return log.index(rij, log.kolomVan(Logkolom::Notitie)); };
+        const QModelIndex laatste = notitie(int(regels.size()) - 1);
+        QVERIFY(log.setData(laatste, QString(int(maxNotitietekens) + 1, QLatin1Char('a'))));
+        QCOMPARE(log.data(laatste, Qt::ToolTipRole).toString(), QStringLiteral("notitie van 2001 tekens: hoogstens 2000"));
+        QCOMPARE(log.data(laatste, Qt::BackgroundRole).value<QColor>(), QColor(255, 170, 170));
+        QCOMPARE(log.regel(laatste.row()).notitie, std::string());
+        QVERIFY(log.setData(laatste, QString(int(maxNotitietekens), QLatin1Char('a'))));
+        QCOMPARE(log.data(laatste, Qt::BackgroundRole), QVariant());
+        QCOMPARE(log.notitietekens(), maxNotitietekensSamen);
+        // The table's notes are full: one character more on a new row is one too many.
+        const QModelIndex nieuw = notitie(log.voegToe(Logregel{}));
+        QVERIFY(log.setData(nieuw, QStringLiteral("a")));
+        QCOMPARE(log.data(nieuw, Qt::ToolTipRole).toString(),
+                 QStringLiteral("de notities van de tabel samen zouden langer worden dan 2 000 000 tekens"));
+        QCOMPARE(log.regel(nieuw.row()).notitie, std::string());
+        QVERIFY(log.setData(notitie(0), QStringLiteral("kort")));
+        QVERIFY(log.setData(nieuw, QStringLiteral("a")));
+        QCOMPARE(log.regel(nieuw.row()).notitie, std::string("a"));
+        QCOMPARE(log.notitietekens(), maxNotitietekensSamen - maxNotitietekens + 5);
     }
 
     void exporteren_data()
@@ -480,6 +724,108 @@ private slots:
         p.veld(qPrintable(veld))->setText(veld == "LogBeginSGEdit" ? QStringLiteral("1050") : QStringLiteral("20"));
         p.pagina->herbereken();
         QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+    }
+
+    // Whatever the log takes, a brew file can hold: the program's whole batch
+    // with both tables full, every number as long as a double's text gets and
+    // every character of the notes the costliest one (an escaped control character).
+    void volLogPastInEenBrouwsel()
+    {
+        Pagina p;
+        Brouwsel b = verzamelToestand(brouwselvensters(p.a.Form1.get(), p.a.Form1->omgeving()),
+                                      p.a.Form1->omgeving()).brouwsel;
+        const Logregel zwaar{1772374530, 1.0 + 0.1 / 3, 19.444444444444443, false, 12.345678901234567, ""};
+        const auto tekst = [&](std::size_t regels, const std::string& notitie) {
+            Logregel r = zwaar;
+            r.notitie = notitie;
+            b.gistingsverloop.regels.assign(regels, r);
+            b.gistingsverloop.ijkpunten.assign(regels, Ijkpuntregel{r, false});
+            return double(brouwselTekst(b).size());
+        };
+        const double een = tekst(1, "");
+        const double perRij = tekst(2, "") - een;
+        // Each row more grows the text by as much, so the full log's size follows.
+        QCOMPARE(tekst(3, "") - tekst(2, ""), perRij);
+        const double perTeken = (tekst(1, std::string(1000, '\x01')) - een) / 1000;
+        QCOMPARE(perTeken, 12.0); // 6 bytes in each table
+        const double vol = een + double(maxLogregels - 1) * perRij + double(maxNotitietekensSamen) * perTeken;
+        QVERIFY2(vol < double(brouwselMaximum), qPrintable(QString::number(vol / 1024 / 1024) + " MB"));
+        qInfo("a full log: %.1f MB of a brew file", vol / 1024 / 1024);
+    }
+
+    // The SG fields of the page take 1.050 and 1050 alike, as the table's cells
+    // do, and speak of a text that is no number in their own notation.
+    void sgVeldenInBeideSchrijfwijzen()
+    {
+        for (const QString& tekst : {QStringLiteral("1045"), QStringLiteral("1.045")}) {
+            Pagina p;
+            QVERIFY(p.toon());
+            const int r = p.regel({{Logkolom::SG, "1020"}});
+            typEnVerlaat(p.veld("LogBeginSGEdit"), tekst);
+            QCOMPARE(p.tekst("LogBeginSGEdit"), tekst); // as typed
+            QCOMPARE(p.tekst("LogBeginPlatoEdit"),
+                     GetalNaarTekst(bepaalAflezing(p.werk().Calibratielijnen, schaalPlato, 1.045), 2, 1));
+            Gistingsbasis b;
+            b.recept = p.a.receptForm->recept;
+            b.constanten = p.a.brouwconstanten->constanten;
+            b.glycerolfactorGisting = p.glycerolfactor();
+            b.beginSG = 1.045;
+            b.beginBrix = 12.8;
+            QCOMPARE(p.log().evaluatie(r).uitkomst.status, Rijstatus::Berekend);
+            QCOMPARE(p.log().evaluatie(r).uitkomst.SG, evalueerRij(b, p.log().regel(r)).SG);
+
+            typIn(p.veld("TcAflezingEdit"), tekst == "1045" ? QStringLiteral("1040") : QStringLiteral("1.040"));
+            typEnVerlaat(p.veld("TcTemperatuurEdit"), QStringLiteral("28"));
+            QCOMPARE(p.tekst("TcSG20Edit"), GetalNaarTekst(sgBij20(1.040, 28, 20).SG * 1000, 2, 1));
+            QCOMPARE(p.d.getoond.size(), 0);
+        }
+
+        Pagina p;
+        QVERIFY(p.toon());
+        const QString plato = p.tekst("LogBeginPlatoEdit");
+        typEnVerlaat(p.veld("LogBeginSGEdit"), QStringLiteral("1O50"));
+        QCOMPARE(p.d.teksten("waarschuwing"),
+                 QStringList({QStringLiteral("begin-SG: \"1O50\" is geen getal; schrijf de SG als 1050 of 1.050.")}));
+        QCOMPARE(p.tekst("LogBeginPlatoEdit"), plato); // nothing made of it
+        // Out of range, the rows say so in the field's notation.
+        const int r = p.regel({{Logkolom::SG, "1020"}});
+        typEnVerlaat(p.veld("LogBeginSGEdit"), QStringLiteral("1.3"));
+        QCOMPARE(p.cel(r, "status", Qt::ToolTipRole), QStringLiteral("begin-SG buiten 950–1200"));
+        p.d.wis();
+        typIn(p.veld("TcAflezingEdit"), QStringLiteral("1,040"));
+        typEnVerlaat(p.veld("TcTemperatuurEdit"), QStringLiteral("28"));
+        QCOMPARE(p.d.teksten("waarschuwing"),
+                 QStringList({QStringLiteral("aflezing: \"1,040\" is geen getal; schrijf de SG als 1050 of 1.050.")}));
+        QCOMPARE(p.tekst("TcSG20Edit"), QString());
+        p.d.wis();
+        typEnVerlaat(p.veld("TcTemperatuurEdit"), QStringLiteral("20"));
+        QCOMPARE(p.d.getoond.size(), 0); // the reading's own field said it
+        typEnVerlaat(p.veld("TcAflezingEdit"), QStringLiteral("1.3"));
+        QCOMPARE(p.d.teksten("waarschuwing"), QStringList({QStringLiteral("SG buiten 950–1200")}));
+    }
+
+    // After "Nieuw" the chart shows no trace of the old log's time.
+    void nieuwVergeetDeTijdas()
+    {
+        Pagina p;
+        QVERIFY(p.toon());
+        Logregel regel;
+        regel.SG = 1.040;
+        regel.tijd = leesTijdstip("2025-06-01 12:00")->seconden;
+        p.pagina->zetLog({{regel}, {}});
+        auto* grafiek = p.pagina->findChild<QChartView*>(QStringLiteral("gistingsverloopGrafiek"));
+        QVERIFY(grafiek);
+        const auto tijdas = [&] { return qobject_cast<QDateTimeAxis*>(grafiek->chart()->axes(Qt::Horizontal).value(0)); };
+        QVERIFY(tijdas());
+        QCOMPARE(tijdas()->min().date(), QDate(2025, 6, 1));
+        p.d.opslaanAntwoorden = {Opslaanantwoord::Negeren};
+        const QDateTime voor = QDateTime::currentDateTime();
+        p.a.Form1->findChild<QAction*>(QStringLiteral("actieNieuw"))->trigger();
+        QCOMPARE(p.log().rowCount(), 0);
+        // A week from today, as for a batch that has no readings yet.
+        QCOMPARE(tijdas()->min(), QDateTime(tijdas()->min().date(), QTime(0, 0)));
+        QVERIFY(tijdas()->min().date() >= voor.date() && tijdas()->min().date() <= QDate::currentDate());
+        QCOMPARE(tijdas()->max(), tijdas()->min().addDays(7));
     }
 
     void temperatuurcorrectie()

@@ -11,6 +11,7 @@
 #include "dialogen.h"
 #include "getallen.h"
 #include "gistingsstand.h"
+#include "getaltekst.h"
 #include "handler.h"
 #include "importvoorbeeld.h"
 #include "leesvelden.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -109,7 +111,7 @@ void GistingsverloopPagina::maakVoorkant()
                       });
     maakVelden(begin, {
                           {"LogBeginSGEdit", "1050", Soort::Invoer, 80, 32, 54,
-                              "Begindichtheid van de wort (hydrometer), SG × 1000, meestal 1030–1080"},
+                              "Begindichtheid van de wort (hydrometer), SG × 1000, meestal 1030–1080 (1.050 mag ook)"},
                           {"LogBeginPlatoEdit", "12.4", Soort::Invoer, 138, 32, 46,
                               "Begindichtheid van de wort in Plato, °P, meestal 8–20"},
                           {"IjktemperatuurEdit", "20", Soort::Invoer, 188, 32, 46,
@@ -133,7 +135,7 @@ void GistingsverloopPagina::maakVoorkant()
                           });
     maakVelden(correctie, {
                               {"TcAflezingEdit", "1050", Soort::Invoer, 6, 32, 54,
-                              "Hydrometeraflezing bij de monstertemperatuur, SG × 1000, meestal 990–1100"},
+                              "Hydrometeraflezing bij de monstertemperatuur, SG × 1000, meestal 990–1100 (1.050 mag ook)"},
                               {"TcTemperatuurEdit", "25", Soort::Invoer, 66, 32, 44,
                               "Temperatuur van het monster, °C, 0–80"},
                               {"TcIjktemperatuurEdit", "20", Soort::Invoer, 116, 32, 44,
@@ -174,7 +176,7 @@ void GistingsverloopPagina::maakVoorkant()
                                 VerlaatRij{"LogBeginZeissEdit", &P::LogBeginZeissEditExit},
                                 VerlaatRij{"LogBeginRiEdit", &P::LogBeginRiEditExit},
                                 VerlaatRij{"IjktemperatuurEdit", &P::IjktemperatuurEditExit},
-                                VerlaatRij{"TcAflezingEdit", &P::temperatuurcorrectieExit},
+                                VerlaatRij{"TcAflezingEdit", &P::TcAflezingEditExit},
                                 VerlaatRij{"TcTemperatuurEdit", &P::temperatuurcorrectieExit},
                                 VerlaatRij{"TcIjktemperatuurEdit", &P::temperatuurcorrectieExit}})
         bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
@@ -285,7 +287,7 @@ Gistingsbasis GistingsverloopPagina::leesBasis(std::string& probleem) const
     try {
         if (!leeg(veld(beginHydrometer.sg)))
             if (const auto g = getal(veld(beginHydrometer.sg), "de begindichtheid (SG)"))
-                b.beginSG = bepaalWaarde(lijnen, schaalSG, *g);
+                b.beginSG = bepaalWaarde(lijnen, schaalSG, sgAlsPromille(*g));
         if (!leeg(veld(beginRefractometer.brix)))
             if (const auto g = getal(veld(beginRefractometer.brix), "de begindichtheid (Brix)"))
                 b.beginBrix = bepaalWaarde(lijnen, schaalBrix, *g);
@@ -362,10 +364,24 @@ void GistingsverloopPagina::maakCurve()
     stand_->toon(curve_, punten_.empty() ? 0 : punten_.back().tijd);
 }
 
+std::optional<double> GistingsverloopPagina::leesSgVeld(const char* naam, const char* wat) const
+{
+    const QString tekst = veld(naam)->text();
+    if (const std::optional<double> getal = getalInTekst(tekst))
+        return sgAlsPromille(*getal);
+    dialogen().waarschuwing(QStringLiteral("%1: \"%2\" is geen getal; schrijf de SG als 1050 of 1.050.")
+                                .arg(QString::fromUtf8(wat), tekst));
+    return std::nullopt;
+}
+
 void GistingsverloopPagina::LogBeginSGEditExit()
 {
     voerUit(dialogen(), [&] {
-        sgVerlaten(*this, omgeving_.werk.Calibratielijnen, beginHydrometer);
+        // Empty: the log has no hydrometer original gravity, and there is nothing to link.
+        QLineEdit* sg = veld(beginHydrometer.sg);
+        if (!toontKoppeltekst(sg) && !leeg(sg))
+            if (const std::optional<double> aflezing = leesSgVeld(beginHydrometer.sg, "begin-SG"))
+                koppelSG(*this, omgeving_.werk.Calibratielijnen, beginHydrometer, *aflezing);
         herbereken();
     });
 }
@@ -404,13 +420,26 @@ void GistingsverloopPagina::LogBeginRiEditExit()
 
 void GistingsverloopPagina::IjktemperatuurEditExit() { herbereken(); }
 
-void GistingsverloopPagina::temperatuurcorrectieExit()
+void GistingsverloopPagina::TcAflezingEditExit() { temperatuurcorrectie(true); }
+
+void GistingsverloopPagina::temperatuurcorrectieExit() { temperatuurcorrectie(false); }
+
+void GistingsverloopPagina::temperatuurcorrectie(bool aflezingVerlaten)
 {
     voerUit(dialogen(), [&] {
-        const double aflezing = leesAflezing(*this, omgeving_.werk.Calibratielijnen, "TcAflezingEdit", schaalSG);
-        const Temperatuurcorrectie c
-            = sgBij20(aflezing, lees("TcTemperatuurEdit"), lees("TcIjktemperatuurEdit"));
         QLineEdit* uitkomst = veld("TcSG20Edit");
+        // A reading that is no number was named when its own field was left.
+        std::optional<double> aflezing;
+        if (aflezingVerlaten)
+            aflezing = leesSgVeld("TcAflezingEdit", "aflezing");
+        else if (const std::optional<double> getal = getalInTekst(veld("TcAflezingEdit")->text()))
+            aflezing = sgAlsPromille(*getal);
+        if (!aflezing) {
+            uitkomst->clear();
+            return;
+        }
+        const Temperatuurcorrectie c = sgBij20(bepaalWaarde(omgeving_.werk.Calibratielijnen, schaalSG, *aflezing),
+                                               lees("TcTemperatuurEdit"), lees("TcIjktemperatuurEdit"));
         if (!c.geldig()) {
             uitkomst->clear();
             dialogen().waarschuwing(QString::fromStdString(c.reden));
@@ -442,9 +471,21 @@ void GistingsverloopPagina::vanProcesOvernemenKlik()
     });
 }
 
+bool GistingsverloopPagina::heeftRuimte(const Logmodel& model, std::size_t erbij) const
+{
+    if (std::size_t(model.rowCount()) + erbij <= maxLogregels)
+        return true;
+    dialogen().waarschuwing(QStringLiteral("Er kunnen niet meer dan %1 regels in een tabel van het verloop: "
+                                           "zoveel bewaart een brouwsel.")
+                                .arg(QString::fromStdString(aantalMetSpaties(maxLogregels))));
+    return false;
+}
+
 void GistingsverloopPagina::regelToevoegenKlik()
 {
     voerUit(dialogen(), [&] {
+        if (!heeftRuimte(*metingen_, 1))
+            return;
         QDateTime nu = QDateTime::currentDateTime();
         nu.setTime(QTime(nu.time().hour(), nu.time().minute()));
         Logregel regel;
@@ -476,9 +517,17 @@ void GistingsverloopPagina::importerenKlik()
             QString(), QStringLiteral("CSV-bestanden (*.csv *.txt);;Alle bestanden (*)"));
         if (!naam)
             return;
-        const QByteArray inhoud = leesHeel(*naam, maxImport);
-        Meetlogimport import = leesMeetlog(std::string_view(inhoud.constData(), size_t(inhoud.size())));
         const QString niet = QStringLiteral("Het bestand \"%1\" wordt niet ingelezen: ").arg(*naam);
+        if (const QFileInfo info(*naam); info.isFile() && info.size() > qint64(maxImportbytes)) {
+            dialogen().waarschuwing(niet + QStringLiteral("het is groter dan %1 MB, de grens van een import.")
+                                               .arg(maxImportbytes / (1024 * 1024)));
+            return;
+        }
+        const QByteArray inhoud = leesHeel(*naam, qint64(maxImportbytes));
+        // Dates that do not say whether the day or the month comes first are read
+        // as this computer writes them, and the preview asks.
+        Meetlogimport import = leesMeetlog(std::string_view(inhoud.constData(), size_t(inhoud.size())),
+                                           datumvolgordeVan(QLocale::system()));
         if (import.geweigerd()) {
             dialogen().waarschuwing(niet + QString::fromStdString(import.weigering) + QLatin1Char('.'));
             return;
@@ -504,14 +553,14 @@ void GistingsverloopPagina::importerenKlik()
         if (import.tijdInUtc)
             for (Logregel& r : import.regels)
                 r.tijd = alsLogtijd(QDateTime::fromSecsSinceEpoch(r.tijd, Qt::UTC).toLocalTime());
-        Importvoorbeeld voorbeeld(import, *naam, this);
+        Importvoorbeeld voorbeeld(std::move(import), *naam, metingen_->regels(), this);
         bool importeren = false;
         {
             NieuweLus lus;
             importeren = voorbeeld.exec() == QDialog::Accepted;
         }
         if (importeren)
-            metingen_->voegToe(import.regels);
+            metingen_->voegToe(voorbeeld.import().regels);
     });
 }
 
@@ -552,6 +601,8 @@ void GistingsverloopPagina::grafiekOpslaanKlik()
 void GistingsverloopPagina::ijkpuntToevoegenKlik()
 {
     voerUit(dialogen(), [&] {
+        if (!heeftRuimte(*ijkpunten_, 1))
+            return;
         Logregel punt;
         punt.tijd = alsLogtijd(QDateTime(QDate::currentDate(), QTime(0, 0)));
         const int r = ijkpunten_->voegToe(punt);
@@ -608,6 +659,8 @@ void GistingsverloopPagina::ijkpuntenUitBrouwselsKlik()
                 zonderPunten << QFileInfo(naam).fileName();
         }
         const int toegevoegd = static_cast<int>(punten.size() - eerder);
+        if (!heeftRuimte(*ijkpunten_, std::size_t(toegevoegd)))
+            return;
         QString tekst = QStringLiteral("%1 %2 toegevoegd uit %3 %4.")
                             .arg(toegevoegd)
                             .arg(toegevoegd == 1 ? QStringLiteral("ijkpunt") : QStringLiteral("ijkpunten"))

@@ -39,9 +39,6 @@ public:
     Gistingsstand* stand() const { return stand_; }
     Curvelijnen* curvelijnen() const { return curvelijnen_; }
 
-    // Largest logger file read, in bytes: two weeks at one line a minute are a few MB.
-    static constexpr qint64 maxImport = 50LL * 1024 * 1024;
-
 public slots:
     void LogBeginSGEditExit();
     void LogBeginPlatoEditExit();
@@ -49,6 +46,7 @@ public slots:
     void LogBeginZeissEditExit();
     void LogBeginRiEditExit();
     void IjktemperatuurEditExit();
+    void TcAflezingEditExit();
     void temperatuurcorrectieExit();
 
     void vanProcesOvernemenKlik();
@@ -81,10 +79,18 @@ private:
     // probleem: why the rows cannot be evaluated (the first field that is no
     // number, a calibration line that faults); left empty when they can.
     Gistingsbasis leesBasis(std::string& probleem) const;
+    // An SG field of the page as the reading it stands for, SG × 1000: 1050
+    // and 1.050 alike. Text that is no number gives a warning naming wat, and nothing.
+    std::optional<double> leesSgVeld(const char* naam, const char* wat) const;
+    // Whether model can take erbij more rows; a warning when not.
+    bool heeftRuimte(const Logmodel& model, std::size_t erbij) const;
     void tekenGrafiek();
     // The evaluated readings, smoothed, judged and forecast with the settings of
     // the fields; empty curve when a setting is no number (stand_ says why).
     void maakCurve();
+    // The temperature correction of the reading; a reading that is no number is
+    // named only when its own field was left.
+    void temperatuurcorrectie(bool aflezingVerlaten);
 
     Omgeving& omgeving_;
     Logmodel* metingen_;

@@ -165,6 +165,10 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
         constexpr qreal uur = 3600 * 1000;
         tijdas_->setRange(QDateTime::fromMSecsSinceEpoch(qint64(eerste->x() - uur)),
                           QDateTime::fromMSecsSinceEpoch(qint64(laatste->x() + uur)));
+    } else {
+        // No readings (a new batch): a week from today, nothing of an earlier log.
+        const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
+        tijdas_->setRange(vandaag, vandaag.addDays(7));
     }
 }
 

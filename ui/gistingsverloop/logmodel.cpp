@@ -27,7 +27,7 @@ const Kolomdef kolomdefs[] = {
     {"SG", "hydrometer: 1050 of 1.050 (leeg: geen aflezing)", int(Logkolom::SG), Figuur::Geen},
     {"temp. °C", "temperatuur van het monster (leeg: de ijktemperatuur)", int(Logkolom::Temperatuur), Figuur::Geen},
     {"Brix", "refractometer (leeg: geen aflezing)", int(Logkolom::Brix), Figuur::Geen},
-    {"notitie", "", int(Logkolom::Notitie), Figuur::Geen},
+    {"notitie", "vrije tekst, hoogstens 2000 tekens", int(Logkolom::Notitie), Figuur::Geen},
     {"SG 20 °C", "de hydrometeraflezing bij 20 °C", geen, Figuur::SG20},
     {"ware SG", "SG van het gistende bier volgens het model", geen, Figuur::WareSG},
     {"Plato", "schijnbaar extract, °P", geen, Figuur::Plato},
@@ -201,7 +201,15 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
         rij.alleenGerstemout = waarde.toInt() == Qt::Checked;
     } else if (k.invoer != geen && rol == Qt::EditRole) {
         const QString tekst = waarde.toString();
-        const std::string reden = zetLogcel(rij.regel, Logkolom(k.invoer), tekst.toStdString());
+        Logregel nieuw = rij.regel;
+        std::string reden = zetLogcel(nieuw, Logkolom(k.invoer), tekst.toStdString());
+        // What a brew file can hold: the notes of the whole table have their limit too.
+        if (reden.empty() && k.invoer == int(Logkolom::Notitie)
+            && notitietekens() - aantalTekens(rij.regel.notitie) + aantalTekens(nieuw.notitie) > maxNotitietekensSamen)
+            reden = "de notities van de tabel samen zouden langer worden dan " + aantalMetSpaties(maxNotitietekensSamen)
+                + " tekens";
+        if (reden.empty())
+            rij.regel = std::move(nieuw);
         rij.ongeldig[k.invoer] = reden.empty() ? QString() : tekst;
         rij.reden[k.invoer] = QString::fromStdString(reden);
         evalueer(rij);
@@ -215,6 +223,14 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
     emit gewijzigd();
     emit regelsGewijzigd();
     return true;
+}
+
+std::size_t Logmodel::notitietekens() const
+{
+    std::size_t tekens = 0;
+    for (const Rij& rij : rijen_)
+        tekens += aantalTekens(rij.regel.notitie);
+    return tekens;
 }
 
 bool Logmodel::heeftOngeldigeCel(int rij) const

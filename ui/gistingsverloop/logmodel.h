@@ -51,6 +51,8 @@ public:
     const Logevaluatie& evaluatie(int rij) const { return rijen_[rij].evaluatie; }
     bool alleenGerstemout(int rij) const { return rijen_[rij].alleenGerstemout; }
     bool heeftOngeldigeCel(int rij) const;
+    // Characters of all notes of the table together.
+    std::size_t notitietekens() const;
     std::vector<Logregel> regels() const;
 
     // Re-evaluates every row with rekenaar from now on.

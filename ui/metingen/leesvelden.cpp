@@ -19,7 +19,12 @@ void sgVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, cons
 {
     if (ongewijzigd(velden, paar.sg))
         return;
-    const double sg = leesAflezing(velden, lijnen, paar.sg, schaalSG);
+    koppelSG(velden, lijnen, paar, velden.lees(paar.sg));
+}
+
+void koppelSG(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar, double aflezing)
+{
+    const double sg = bepaalWaarde(lijnen, schaalSG, aflezing);
     velden.schrijfGekoppeld(paar.plato, bepaalAflezing(lijnen, schaalPlato, sg), 2, paar.platoDecimalen);
 }
 

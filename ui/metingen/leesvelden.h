@@ -31,6 +31,9 @@ double leesAflezing(const VeldToegang& velden, const TCalibratielijnen& lijnen, 
 // and may throw RekenFout (a line with slope 0), possibly after writing a first
 // partner.
 void sgVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar);
+// What sgVerlaten does once the SG field's reading (SG × 1000) is known: the
+// Plato partner written from it.
+void koppelSG(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar, double aflezing);
 void platoVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Hydrometerpaar& paar);
 void brixVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Refractometertrio& trio);
 void zeissVerlaten(const VeldToegang& velden, const TCalibratielijnen& lijnen, const Refractometertrio& trio);
