@@ -34,3 +34,8 @@ QString GetalNaarTekst(double Waarde, int Breedte, int Decimalen)
 {
     return QString::fromStdString(getalNaarTekst(Waarde, Breedte, Decimalen));
 }
+
+QString Getaltekst(double waarde, int breedte, int decimalen)
+{
+    return QString::fromStdString(getaltekst(waarde, breedte, decimalen));
+}

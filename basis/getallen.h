@@ -19,3 +19,7 @@ std::optional<double> getalInTekst(const QString& tekst);
 double LeesGetal(const QString& Tekst, Dialogen& dialogen);
 
 QString GetalNaarTekst(double Waarde, int Breedte, int Decimalen);
+
+// A number in a text the program forms itself, beside the fields of its
+// description: as GetalNaarTekst, but never "-0.0" (getaltekst).
+QString Getaltekst(double waarde, int breedte, int decimalen);

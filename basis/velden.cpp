@@ -317,6 +317,14 @@ void VeldToegang::schrijf(const char* naam, double waarde, int breedte, int deci
     wisKoppeling(v);
 }
 
+void VeldToegang::schrijfUitkomst(const char* naam, double waarde, int breedte, int decimalen) const
+{
+    QLineEdit* v = veld(naam);
+    v->setText(Getaltekst(waarde, breedte, decimalen));
+    v->setCursorPosition(0);
+    wisKoppeling(v);
+}
+
 void VeldToegang::schrijfGekoppeld(const char* naam, double waarde, int breedte, int decimalen) const
 {
     QLineEdit* v = veld(naam);

@@ -161,6 +161,9 @@ public:
     // Clears the field's link mark: a handler that writes a reading field gives it
     // a text the linking did not write.
     void schrijf(const char* naam, double waarde, int breedte, int decimalen) const;
+    // A figure of a feature added beside the fields of the description: as
+    // schrijf, but a value that rounds to zero is never "-0.0" (Getaltekst).
+    void schrijfUitkomst(const char* naam, double waarde, int breedte, int decimalen) const;
     // The linking's own write: the text is marked as written by the linking.
     void schrijfGekoppeld(const char* naam, double waarde, int breedte, int decimalen) const;
     // The same two for a calculation that reads and writes as it goes.

@@ -590,7 +590,7 @@ double sgVanPlato(double Plato)
     return eindig(1 + Plato * (PlatoNaarSG(1) - 1));
 }
 
-std::string getal(double waarde, int decimalen) { return getalNaarTekst(waarde, 1, decimalen); }
+std::string getal(double waarde, int decimalen) { return getaltekst(waarde, 1, decimalen); }
 
 // Reads the rows of a file whose columns are chosen and whose order of day
 // and month is known.
@@ -1098,7 +1098,7 @@ std::string schrijfLogCsv(const std::vector<Logregel>& log, const std::vector<Ri
     const auto getalCel = [&](std::optional<double> waarde, int decimalen) {
         if (!waarde)
             return std::string();
-        std::string tekst = getalNaarTekst(*waarde, 1, decimalen);
+        std::string tekst = getaltekst(*waarde, 1, decimalen);
         if (nederlands)
             std::replace(tekst.begin(), tekst.end(), '.', ',');
         return tekst;

@@ -164,7 +164,6 @@ std::string getalNaarTekst(double Waarde, int Breedte, int Decimalen)
     return tekst;
 }
 
-
 std::optional<double> leesGetalPuntOfKomma(std::string_view tekst, bool* komma)
 {
     const auto rand = [](char c) { return c == ' ' || c == '\t'; };
@@ -194,4 +193,35 @@ std::string aantalMetSpaties(std::size_t n)
     for (std::size_t i = cijfers.size(); i > 3; i -= 3)
         cijfers.insert(i - 3, 1, ' ');
     return cijfers;
+}
+
+std::string zonderMinNul(std::string tekst)
+{
+    const std::size_t min = tekst.find_first_not_of(' ');
+    if (min == std::string::npos || tekst[min] != '-' || min + 1 == tekst.size())
+        return tekst;
+    for (std::size_t i = min + 1; i < tekst.size(); ++i)
+        if (tekst[i] != '0' && tekst[i] != '.')
+            return tekst;
+    tekst.erase(min, 1);
+    return tekst;
+}
+
+std::string getaltekst(double waarde, int breedte, int decimalen)
+{
+    std::string tekst = zonderMinNul(getalNaarTekst(waarde, breedte, decimalen));
+    if (static_cast<int>(tekst.size()) < breedte)
+        tekst.insert(0, static_cast<std::size_t>(breedte) - tekst.size(), ' ');
+    return tekst;
+}
+
+std::string korteGetaltekst(double waarde)
+{
+    eindig(waarde);
+    if (waarde == 0)
+        return "0";
+    std::array<char, 1500> buffer {};
+    const auto [eind, fout] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), waarde, std::chars_format::fixed);
+    assert(fout == std::errc());
+    return std::string(buffer.data(), eind);
 }

@@ -28,3 +28,18 @@ std::optional<double> leesGetalPuntOfKomma(std::string_view tekst, bool* komma =
 
 // A count with a blank between the thousands, as the messages write it: "50 000".
 std::string aantalMetSpaties(std::size_t n);
+
+// The texts the program forms itself beside the fields of its description (the
+// fermentation log, the helpers' messages and results, the batch sheet's own
+// figures, exports, the status bar): as getalNaarTekst, but a value that rounds
+// to zero never keeps its minus sign ("0.0", never "-0.0"). The fields of the
+// description keep getalNaarTekst's rule.
+std::string getaltekst(double waarde, int breedte, int decimalen);
+
+// A number text whose digits are all zero ("-0", " -0.00") without its minus
+// sign; any other text unchanged.
+std::string zonderMinNul(std::string tekst);
+
+// The shortest fixed-point text that reads back as exactly waarde (1500, 0.95,
+// 1013.25; 0 for -0): a value as a brewer typed it, without trailing zeros.
+std::string korteGetaltekst(double waarde);

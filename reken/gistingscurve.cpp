@@ -351,7 +351,7 @@ double einddag(const Vec& p, double D, double T)
     return std::max(hoog, 0.0);
 }
 
-std::string getal(double x, int decimalen) { return getalNaarTekst(x, 1, decimalen); }
+std::string getal(double x, int decimalen) { return getaltekst(x, 1, decimalen); }
 
 // Hours without decimals when whole.
 std::string urenTekst(double uren)

@@ -58,8 +58,8 @@ std::optional<std::string> gemist(const TBrouwresultaat& r, const Doel& doel)
                                                            : "Brix";
     const int decimalen = sg ? 1 : 2;
     const double schaal = sg ? 1000 : 1;
-    return std::string("model bereikt de aflezing niet: ") + naam + ' ' + getalNaarTekst(model * schaal, 1, decimalen)
-        + " i.p.v. " + getalNaarTekst(doel.waarde * schaal, 1, decimalen);
+    return std::string("model bereikt de aflezing niet: ") + naam + ' ' + getaltekst(model * schaal, 1, decimalen)
+        + " i.p.v. " + getaltekst(doel.waarde * schaal, 1, decimalen);
 }
 
 bool binnen(double x, double laagste, double hoogste) { return x >= laagste && x <= hoogste; } // false for a NaN

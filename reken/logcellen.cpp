@@ -94,7 +94,7 @@ std::string logfiguurTekst(const Logevaluatie& e, Logfiguur figuur)
         }
         return {std::nullopt, 1, 0};
     }();
-    return g.waarde ? getalNaarTekst(*g.waarde * g.schaal, 1, g.decimalen) : std::string();
+    return g.waarde ? getaltekst(*g.waarde * g.schaal, 1, g.decimalen) : std::string();
 }
 
 std::string logcelTekst(const Logregel& regel, Logkolom kolom)
@@ -108,11 +108,11 @@ std::string logcelTekst(const Logregel& regel, Logkolom kolom)
         return t;
     }
     case Logkolom::SG:
-        return regel.SG ? getalNaarTekst(*regel.SG * 1000, 1, 1) : std::string();
+        return regel.SG ? getaltekst(*regel.SG * 1000, 1, 1) : std::string();
     case Logkolom::Temperatuur:
-        return regel.temperatuur ? getalNaarTekst(*regel.temperatuur, 1, 1) : std::string();
+        return regel.temperatuur ? getaltekst(*regel.temperatuur, 1, 1) : std::string();
     case Logkolom::Brix:
-        return regel.Brix ? getalNaarTekst(*regel.Brix, 1, 2) : std::string();
+        return regel.Brix ? getaltekst(*regel.Brix, 1, 2) : std::string();
     case Logkolom::Notitie:
         return regel.notitie;
     }

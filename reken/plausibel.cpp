@@ -6,7 +6,7 @@ namespace {
 
 std::string regel(const char* wat, double waarde, int decimalen, const char* teken, const char* grens)
 {
-    return std::string(wat) + ' ' + getalNaarTekst(waarde, 1, decimalen) + ' ' + teken + ' ' + grens;
+    return std::string(wat) + ' ' + getaltekst(waarde, 1, decimalen) + ' ' + teken + ' ' + grens;
 }
 
 } // namespace

@@ -134,7 +134,7 @@ std::string ijkingsmelding(const Refractometerijking& ijking)
     const auto aantal = [](int n, const char* een, const char* meer) {
         return std::to_string(n) + " " + (n == 1 ? een : meer);
     };
-    const auto getal = [](double waarde, int decimalen) { return getalNaarTekst(waarde, 1, decimalen); };
+    const auto getal = [](double waarde, int decimalen) { return getaltekst(waarde, 1, decimalen); };
     std::string t = "Refractometer geijkt met " + aantal(ijking.aantal, "wort", "worts") + " uit "
         + aantal(ijking.brouwsels, "brouwsel", "brouwsels") + ": Brix";
     if (ijking.eigenVersterking)

@@ -13,7 +13,7 @@ std::vector<std::vector<std::string>> cellen(const std::vector<Bladsectie>& sect
     for (const Bladsectie& s : secties) {
         regels.push_back({ s.titel });
         for (const Bladregel& r : s.regels) {
-            regels.push_back({ r.label, r.waarde });
+            regels.push_back({ r.label, zonderMinNul(r.waarde) });
             if (!r.eenheid.empty())
                 regels.back().push_back(r.eenheid);
         }

@@ -2,7 +2,8 @@
 // The results window's figures as text for a spreadsheet: tab-separated for the
 // clipboard, or CSV. Each section is a line with its title, followed by a line
 // per figure: label, value, and the unit when the caption has one. The values
-// are the field texts exactly as shown.
+// are the field texts exactly as shown, except that a text of zero never keeps
+// a minus sign ("-0.00" is written 0.00).
 
 #include "batchblad.h"
 #include "csvimport.h"

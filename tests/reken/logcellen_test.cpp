@@ -163,4 +163,18 @@ TEST(Logcellen, GeenNovotnyZonderBeginBrix)
     EXPECT_FALSE(e.novotnySG);
 }
 
+TEST(Logcellen, FiguurRondNulZonderMin)
+{
+    // A row read just after pitching: a trace below zero is shown as zero.
+    Logevaluatie e;
+    e.uitkomst.status = Rijstatus::Berekend;
+    e.uitkomst.SG = 1.05;
+    e.uitkomst.alcoholVolume = -0.001;
+    e.uitkomst.schijnbareVergisting = -0.04;
+    e.uitkomst.werkelijkeVergisting = -0.06;
+    EXPECT_EQ(logfiguurTekst(e, Logfiguur::Alcohol), "0.00");
+    EXPECT_EQ(logfiguurTekst(e, Logfiguur::Schijnbaar), "0.0");
+    EXPECT_EQ(logfiguurTekst(e, Logfiguur::Werkelijk), "-0.1");
+}
+
 } // namespace

@@ -22,6 +22,7 @@ TEST(Uitkomstentekst, TabsVoorHetKlembord)
                                     "vergistbare suiker\t7.55\tg/100ml\n");
     // A tab or line break inside a text would start a cell or a row of its own.
     EXPECT_EQ(alsTabtekst({ { "a\tb", { { "c\nd", "1\r\n", "" } } } }), "a b\nc d\t1  \n");
+    EXPECT_EQ(alsTabtekst({ { "t", { { "VsEdit", "-0.00", "%" } } } }), "t\nVsEdit\t0.00\t%\n");
 }
 
 struct Csvgeval {
@@ -51,6 +52,10 @@ TEST(Uitkomstentekst, CsvInBeideStijlen)
         { "regeleinde in een tekst", Csvstijl::Internationaal, { { "t", { { "twee\nregels", "", "" } } } },
           "t\r\n\"twee\nregels\",\r\n" },
         { "niets", Csvstijl::Nederlands, {}, "" },
+        // A field that shows minus zero is exported as zero; other texts as they are.
+        { "geen min voor nul", Csvstijl::Nederlands,
+          { { "s", { { "a", "-0.00", "%" }, { "b", "-0.01", "" }, { "c", "-", "" } } } },
+          "s\r\na;0,00;%\r\nb;-0,01\r\nc;-\r\n" },
     };
     for (const Csvgeval& g : gevallen)
         EXPECT_EQ(alsCsv(g.secties, g.stijl), bom + g.verwacht) << g.naam;

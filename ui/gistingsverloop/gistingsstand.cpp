@@ -39,7 +39,7 @@ const Instellingsveld instellingsvelden[] = {
 
 QString tekst(const std::string& s) { return QString::fromStdString(s); }
 
-QString getal(double x, int decimalen) { return tekst(getalNaarTekst(x, 1, decimalen)); }
+QString getal(double x, int decimalen) { return tekst(getaltekst(x, 1, decimalen)); }
 
 // The reason as a sentence of a box: a capital and a full stop.
 QString zin(const std::string& reden)
