@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string tekst(double waarde, int decimalen) { return getalNaarTekst(waarde, 1, decimalen); }
+std::string tekst(double waarde, int decimalen) { return getaltekst(waarde, 1, decimalen); }
 
 std::string rustTekst(int nummer, double temperatuur)
 {
@@ -41,8 +41,9 @@ std::string weigeringVanInvoer(const DecoctieInvoer& in)
         if (!(rust > vorige))
             return rustTekst(i + 1, rust) + " moet hoger liggen dan de temperatuur ervoor ("
                    + tekst(vorige, 1) + " °C)";
-        if (!(rust <= in.kookTemperatuur))
-            return rustTekst(i + 1, rust) + " ligt boven de kooktemperatuur (" + tekst(in.kookTemperatuur, 1)
+        // At the boiling temperature the whole mash would have to boil: no decoction.
+        if (!(rust < in.kookTemperatuur))
+            return rustTekst(i + 1, rust) + " moet lager liggen dan de kooktemperatuur (" + tekst(in.kookTemperatuur, 1)
                    + " °C)";
         vorige = rust;
     }

@@ -186,7 +186,14 @@ TEST(Decoctie, Weigeringen)
               in.rusten = { 65, 96.5 };
               in.aantalRusten = 2;
           },
-          "rust 2 (96.5 °C) ligt boven de kooktemperatuur (95.0 °C)" },
+          "rust 2 (96.5 °C) moet lager liggen dan de kooktemperatuur (95.0 °C)" },
+        // At the boiling temperature the whole mash would boil: refused like above it.
+        { "rust op de kooktemperatuur",
+          [](DecoctieInvoer& in) {
+              in.panKg = 0;
+              in.rusten = { 100 };
+          },
+          "rust 1 (100.0 °C) moet lager liggen dan de kooktemperatuur (100.0 °C)" },
         // 50 to 95 °C with a 20 kg glass tun: heat capacity 71 + 20 × 0.8 − 5 × 0.46
         // = 84.7 (over 4.18), share 84.7 × 45 / (68.7 × 50) = 1.1096 of the mash:
         // 5.548 kg malt, 20.26 l of mash.

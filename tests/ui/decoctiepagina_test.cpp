@@ -9,6 +9,7 @@
 #include "testdialogen.h"
 #include "testhulp.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -84,6 +85,7 @@ struct Venster : MetPagina<DecoctiePagina> {
         return teksten << GetalNaarTekst(s.beslagLiter, 2, 2);
     }
     static QStringList leeg() { return QStringList(maxRusten * 6 + 1, QString()); }
+    QLabel* melding() const { return pagina->findChild<QLabel*>("decoctieMeldingLabel"); }
 };
 
 } // namespace
@@ -180,7 +182,12 @@ private slots:
         QTest::newRow("rust boven de kooktemperatuur")
             << "rust3Edit"
             << "101"
-            << "rust 3 (101.0 °C) ligt boven de kooktemperatuur (100.0 °C)";
+            << "rust 3 (101.0 °C) moet lager liggen dan de kooktemperatuur (100.0 °C)";
+        // The whole mash would have to boil: refused like a rest above it.
+        QTest::newRow("rust op de kooktemperatuur")
+            << "rust3Edit"
+            << "100"
+            << "rust 3 (100.0 °C) moet lager liggen dan de kooktemperatuur (100.0 °C)";
         QTest::newRow("rust niet boven het beslag")
             << "rust1Edit"
             << "52"
@@ -206,9 +213,49 @@ private slots:
         v.typ(veld, tekst);
         v.d.wis();
         v.bereken();
-        QCOMPARE(v.d.soorten(), QStringList { "fout" });
-        QVERIFY2(v.d.getoond[0].tekst.startsWith(reden), qPrintable(v.d.getoond[0].tekst));
+        // A schedule that cannot be done is no fault: said in red on the page, no box.
+        QCOMPARE(v.d.getoond.size(), 0);
+        QVERIFY2(v.melding()->text().startsWith(reden), qPrintable(v.melding()->text()));
+        QVERIFY(isRood(v.melding()));
         QCOMPARE(v.uitkomsten(), Venster::leeg());
+        // A schedule that can be done again clears the line.
+        v.typ(veld, veld == "rust1Edit" ? "64" : veld == "decoctieVerliesEdit" ? "0" : veld == "rust3Edit" ? "78" : "5");
+        v.bereken();
+        QVERIFY(v.melding()->text().isEmpty());
+        QCOMPARE(v.uitkomsten(), Venster::verwacht(berekenDecoctie(standaardInvoer())));
+    }
+
+    // A schedule shown belongs to the fields beside it: any change of an input empties it.
+    void uitkomstVerdwijntAlsDeInvoerVerandert_data()
+    {
+        QTest::addColumn<QString>("veld"); // empty: the material of the tun
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("mout") << "decoctieMoutEdit" << "6";
+        QTest::newRow("temperatuur") << "decoctieTemperatuurEdit" << "50";
+        QTest::newRow("kooktemperatuur") << "kooktemperatuurEdit" << "98";
+        QTest::newRow("rust 2") << "rust2Edit" << "70";
+        QTest::newRow("rust 4") << "rust4Edit" << "80";
+        QTest::newRow("dikte") << "decoctieDikteEdit" << "2";
+        QTest::newRow("materiaal") << "" << "";
+    }
+    void uitkomstVerdwijntAlsDeInvoerVerandert()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, tekst);
+        Venster v;
+        v.bereken();
+        QCOMPARE(v.uitkomsten(), Venster::verwacht(berekenDecoctie(standaardInvoer())));
+        if (veld.isEmpty())
+            v.kiesMateriaal(2);
+        else
+            v.typ(veld, tekst);
+        QCOMPARE(v.uitkomsten(), Venster::leeg());
+        // A refusal shown goes the same way.
+        v.typ("rust1Edit", "40");
+        v.bereken();
+        QVERIFY(!v.melding()->text().isEmpty());
+        v.typ("rust1Edit", "64");
+        QVERIFY(v.melding()->text().isEmpty());
     }
 
     void onleesbareInvoerTeltAlsEen()

@@ -2,11 +2,14 @@
 
 #include "decoctie.h"
 #include "handler.h"
+#include "toetsenbord.h"
 #include "veldregel.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <span>
 
 namespace {
 
@@ -35,7 +38,7 @@ constexpr Veldregel decoctie[] = {
         "Temperatuur waarbij het getrokken deel kookt, in °C: 100 °C op zeeniveau, ongeveer 1 °C lager per "
         "300 m hoogte." },
     { { "rust1Edit", "64", in, decoctieVeldX, 49, 56 }, "rust 1", "°C",
-        "Temperatuur van de eerste rust na de huidige, in °C; hoger dan het beslag nu en niet boven de "
+        "Temperatuur van de eerste rust na de huidige, in °C; hoger dan het beslag nu en lager dan de "
         "kooktemperatuur. Gebruikelijk: 62–66 °C (β-amylase), 68–72 °C (α-amylase), 76–78 °C (afmaischen)." },
     { { "rust2Edit", "72", in, decoctieVeldX, 76, 56 }, "rust 2", "°C",
         "Temperatuur van de tweede rust, in °C; hoger dan rust 1. Leeg: het schema eindigt na rust 1." },
@@ -106,7 +109,8 @@ DecoctiePagina::DecoctiePagina(Omgeving& omgeving, QWidget* ouder)
     auto* bereken = maakKnop(this, "decoctieButton", QStringLiteral("Bereken"), QRect(8, 230, 90, 25),
         QStringLiteral("Berekent per rust hoeveel beslag u moet trekken, koken en terugstorten."));
     connect(bereken, &QPushButton::clicked, this, &DecoctiePagina::decoctieButtonClick);
-    maakLabel(this, QStringLiteral("Een leeg rustveld beëindigt het schema."), 110, 234);
+    zetHoofdknop(this, bereken);
+    melding_ = maakMeldingLabel(this, "decoctieMeldingLabel", 110, 229, 485);
 
     QGroupBox* uitkomsten = maakGroep(this, nullptr, QStringLiteral("Berekende uitkomsten"), QRect(8, 264, 587, 190));
     for (int k = 0; k < aantalKolommen; ++k)
@@ -122,6 +126,13 @@ DecoctiePagina::DecoctiePagina(Omgeving& omgeving, QWidget* ouder)
         }
     }
     maakVeldregel(uitkomsten, beslagvolume, 10);
+    maakLabel(uitkomsten, QStringLiteral("Een leeg rustveld beëindigt het schema."), 330, 155);
+
+    // A schedule is shown only as long as it belongs to the inputs.
+    for (const std::span<const Veldregel> regels : { std::span<const Veldregel>(beslag), std::span<const Veldregel>(decoctie) })
+        for (const Veldregel& regel : regels)
+            connect(veld(regel.veld.naam), &QLineEdit::textChanged, this, &DecoctiePagina::wisUitkomsten);
+    connect(materiaal, &RadioGroep::geklikt, this, &DecoctiePagina::wisUitkomsten);
 }
 
 void DecoctiePagina::wisUitkomsten()
@@ -130,6 +141,7 @@ void DecoctiePagina::wisUitkomsten()
         for (const char* naam : rij)
             veld(naam)->clear();
     veld(beslagvolume.veld.naam)->clear();
+    toonMelding(melding_, QString(), false);
 }
 
 void DecoctiePagina::decoctieButtonClick()
@@ -159,12 +171,13 @@ void DecoctiePagina::decoctieButtonClick()
 
         const DecoctieSchema schema = berekenDecoctie(invoer);
         if (!schema.weigering.empty()) {
-            dialogen().fout(QString::fromStdString(schema.weigering));
+            // A schedule that cannot be done is no fault of the calculation: said in red, without a box.
+            toonMelding(melding_, QString::fromStdString(schema.weigering), true);
             return;
         }
         for (int i = 0; i < schema.aantalStappen; ++i)
             for (int k = 0; k < aantalKolommen; ++k)
-                schrijf(stapVelden[i][k], kolommen[k].waarde(schema.stappen[i]), 2, kolommen[k].decimalen);
-        schrijf(beslagvolume.veld.naam, schema.beslagLiter, 2, 2);
+                schrijfUitkomst(stapVelden[i][k], kolommen[k].waarde(schema.stappen[i]), 2, kolommen[k].decimalen);
+        schrijfUitkomst(beslagvolume.veld.naam, schema.beslagLiter, 2, 2);
     });
 }
