@@ -1,5 +1,7 @@
 #include "kruiscontrole.h"
 
+#include "rekenfout.h"
+
 #include <algorithm>
 
 namespace {
@@ -46,3 +48,27 @@ Kruiscontrole vergelijkMetFormules(
         voegToe(k, vergelijkRefractometer(metingen.wortBrix, metingen.bierBrix, wcf()), refractometerRijen, "");
     return k;
 }
+
+Kruiscontrole vergelijkZonderFit(Alcoholmethode methode, const Alcoholmetingen& metingen,
+    const std::array<bool, 4>& gelezen, const Getallezer& wcf)
+{
+    Kruiscontrole k;
+    k.weigeringen.push_back(geenFitRegel);
+    const auto heeft = [&](Meting m) { return leestMeting(methode, m) && gelezen[static_cast<std::size_t>(m)]; };
+    const auto voegToeOfMeld = [&k](auto vergelijk, const auto& rijen) {
+        try {
+            voegToe(k, vergelijk(), rijen, "");
+        } catch (const RekenFout& fout) {
+            k.weigeringen.push_back(std::string(fout.what()) + '.');
+        }
+    };
+    if (heeft(Meting::wortSG) && heeft(Meting::bierSG))
+        voegToeOfMeld(
+            [&] { return vergelijkHydrometer(metingen.wortSG, metingen.bierSG, Volgorde::Toestaan); }, hydrometerRijen);
+    if (heeft(Meting::wortBrix) && heeft(Meting::bierBrix))
+        voegToeOfMeld([&] {
+            return vergelijkRefractometer(metingen.wortBrix, metingen.bierBrix, wcf(), Volgorde::Toestaan);
+        }, refractometerRijen);
+    return k;
+}
+

@@ -12,6 +12,7 @@
 #include "veldwaarde.h"
 #include "vergelijkformules.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,17 @@ bool leestMeting(Alcoholmethode methode, Meting meting);
 // method reads both Brix readings.
 Kruiscontrole vergelijkMetFormules(
     Alcoholmethode methode, const Alcoholmetingen& metingen, const TBrouwresultaat& resultaat, const Getallezer& wcf);
+
+// The line of the group when the fit of the click faulted.
+inline constexpr const char* geenFitRegel = "het procesmodel heeft geen fit voor deze metingen";
+
+// When the click's fit faulted: what the formulas give for the readings it had
+// read (gelezen, in the order of Meting), also for readings that cannot be of one
+// beer (FG above OG, final Brix above the original), beside geenFitRegel as the
+// first line instead of the model's row. A formula that needs a reading the
+// click did not read is left out, also the hydrometer formulas of "EindSG
+// ,EindBrix", which take their OG from the fit; one that faults gives its
+// fault's message as a line.
+Kruiscontrole vergelijkZonderFit(Alcoholmethode methode, const Alcoholmetingen& metingen,
+    const std::array<bool, 4>& gelezen, const Getallezer& wcf);
+

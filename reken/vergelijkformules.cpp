@@ -84,11 +84,11 @@ double eindSGNovotnyKwadratisch(double beginBrix, double eindBrix, double wcf)
                   + 6.219e-3 * f);
 }
 
-Formulevergelijking vergelijkHydrometer(double beginSG, double eindSG)
+Formulevergelijking vergelijkHydrometer(double beginSG, double eindSG, Volgorde volgorde)
 {
     if (!(eindSG >= laagsteSG))
         return weiger("een eind-SG onder 980 kan geen bier zijn");
-    if (!(beginSG > eindSG))
+    if (volgorde == Volgorde::Eisen && !(beginSG > eindSG))
         return weiger("de eind-SG moet lager zijn dan de begin-SG");
     Formulevergelijking v;
     v.uitkomsten.push_back({ "(OG − FG) × 131.25", notitieEenvoudig, eindSG, alcoholEenvoudig(beginSG, eindSG) });
@@ -97,13 +97,13 @@ Formulevergelijking vergelijkHydrometer(double beginSG, double eindSG)
     return v;
 }
 
-Formulevergelijking vergelijkRefractometer(double beginBrix, double eindBrix, double wcf)
+Formulevergelijking vergelijkRefractometer(double beginBrix, double eindBrix, double wcf, Volgorde volgorde)
 {
     if (!(wcf > 0))
         return weiger("de wortcorrectiefactor moet groter zijn dan 0");
     if (!(eindBrix >= 0))
         return weiger("de eind-Brix kan niet negatief zijn");
-    if (!(beginBrix > eindBrix))
+    if (volgorde == Volgorde::Eisen && !(beginBrix > eindBrix))
         return weiger("de eind-Brix moet lager zijn dan de begin-Brix");
 
     struct Correlatie {

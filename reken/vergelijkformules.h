@@ -56,10 +56,15 @@ struct Formulevergelijking {
     std::vector<Formuleuitkomst> uitkomsten;
 };
 
+// Whether readings that cannot be of one beer (a final reading above the
+// original) are refused, or go into the formulas all the same.
+enum class Volgorde { Eisen, Toestaan };
+
 // Hydrometer readings: (OG − FG) × 131.25 and Balling.
-Formulevergelijking vergelijkHydrometer(double beginSG, double eindSG);
+Formulevergelijking vergelijkHydrometer(double beginSG, double eindSG, Volgorde volgorde = Volgorde::Eisen);
 // Refractometer readings: Terrill cubic and linear, Novotný linear and quadratic;
 // each row's alcohol by Balling from OE = beginBrix / wcf and its own FG.
-Formulevergelijking vergelijkRefractometer(double beginBrix, double eindBrix, double wcf);
+Formulevergelijking vergelijkRefractometer(double beginBrix, double eindBrix, double wcf,
+                                           Volgorde volgorde = Volgorde::Eisen);
 // The program's own result for the same readings, as a row beside the others.
 Formuleuitkomst eigenModel(const TBrouwresultaat& resultaat);

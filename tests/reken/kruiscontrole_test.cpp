@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,40 @@ TEST(Kruiscontrole, GelezenMetingen)
     zetMeting(m, Meting::wortBrix, 11.5);
     EXPECT_EQ(kiesMeting(m, Meting::wortBrix), 11.5);
     EXPECT_EQ(m.wortSG + m.bierSG + m.bierBrix, 0);
+}
+
+TEST(Kruiscontrole, ZonderFitDeFormulesVoorWatGelezenIs)
+{
+    const auto wcf = [] { return 1.04; };
+    constexpr std::array<bool, 4> alles { true, true, true, true };
+
+    // FG above OG: the published formulas give a negative alcohol, the model no fit.
+    const Alcoholmetingen sg { 1.000, 1.010, 0, 0 };
+    const Kruiscontrole h = vergelijkZonderFit(BeginSGEindSG, sg, alles, wcf);
+    EXPECT_EQ(rijenVan(h), (std::vector<Vergelijkrij> { R::Eenvoudig, R::Balling }));
+    EXPECT_EQ(h.weigeringen, std::vector<std::string> { "het procesmodel heeft geen fit voor deze metingen" });
+    EXPECT_EQ(regel(h, R::Eenvoudig)->alcoholVolume, (1.000 - 1.010) * 131.25);
+    const double OE = platoASBC(1.000), AE = platoASBC(1.010);
+    const double RE = 0.1808 * OE + 0.8192 * AE;
+    EXPECT_NEAR(regel(h, R::Balling)->alcoholVolume, (OE - RE) / (2.0665 - 0.010665 * OE) * 1.010 / 0.794, 1e-12);
+    EXPECT_LT(regel(h, R::Balling)->alcoholVolume, 0);
+
+    // Final Brix above the original: the four correlations, Novotný's by hand.
+    const Alcoholmetingen brix { 0, 0, 5, 6.9 };
+    const Kruiscontrole r = vergelijkZonderFit(BeginBrixEindBrix, brix, alles, wcf);
+    EXPECT_EQ(rijenVan(r), (std::vector<Vergelijkrij> { R::TerrillKubisch, R::TerrillLineair, R::NovotnyLineair,
+                               R::NovotnyKwadratisch }));
+    EXPECT_NEAR(regel(r, R::NovotnyLineair)->eindSG, 1 - 0.002349 * (5 / 1.04) + 0.006276 * (6.9 / 1.04), 1e-15);
+
+    // Only what the click read before its fault: the four-reading method that
+    // faults on the wort has no beer readings; "EindSG ,EindBrix" takes its OG from the fit.
+    constexpr std::array<bool, 4> wort { true, false, true, false };
+    EXPECT_TRUE(vergelijkZonderFit(AlleVier, metingen, wort, wcf).regels.empty());
+    EXPECT_TRUE(vergelijkZonderFit(EindSGEindBrix, metingen, alles, wcf).regels.empty());
+    // Other refusals of the formulas still say why.
+    const Kruiscontrole nul = vergelijkZonderFit(BeginBrixEindBrix, brix, alles, [] { return 0.0; });
+    EXPECT_EQ(nul.weigeringen, (std::vector<std::string> { "het procesmodel heeft geen fit voor deze metingen",
+                                   "de wortcorrectiefactor moet groter zijn dan 0" }));
 }
 
 } // namespace

@@ -556,17 +556,41 @@ private slots:
         QCOMPARE(v.receptTekst("extrhbEdit"), ja ? GetalNaarTekst(w.recept.moutgewicht, 4, 4) : QStringLiteral("1500"));
     }
 
-    void terVergelijkingGewistBijEenFout()
+    // Readings the fit cannot take end the click with its box; the group shows
+    // what the published formulas make of them, and that the model has no fit.
+    void terVergelijkingZonderFit_data()
     {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<QString>("invoer");
+        QTest::newRow("eind-SG boven begin-SG") << 0 << "beginSG1Edit=1000";
+        QTest::newRow("eind-Brix boven een begin-Brix van 0") << 1 << "beginbrix1Edit=0";
+    }
+    void terVergelijkingZonderFit()
+    {
+        QFETCH(int, methode);
+        QFETCH(QString, invoer);
         Venster v;
+        v.kiesMethode(methode);
         v.d.antwoorden = {false};
         v.bereken();
-        QCOMPARE(vergelijking(v.pagina).size(), 3);
-        v.typ("beginSG1Edit", "1000");
+        QVERIFY(vergelijking(v.pagina).size() > 1);
+        v.typAlle({invoer});
         v.d.wis();
         v.bereken();
         QCOMPARE(v.d.soorten(), QStringList{"fout"});
-        QVERIFY(vergelijking(v.pagina).isEmpty());
+
+        QStringList verwachteRijen;
+        const Formulevergelijking f = methode == 0
+            ? vergelijkHydrometer(1.000, 1.010, Volgorde::Toestaan)
+            : vergelijkRefractometer(0, v.waarde("eindbrix1Edit"), 1.04, Volgorde::Toestaan);
+        QVERIFY(f.weigering.empty());
+        for (std::size_t i = 0; i < f.uitkomsten.size(); ++i)
+            verwachteRijen << regelVan(vergelijkrijen[int(i) + (methode == 0 ? 1 : 3)], f.uitkomsten[i]);
+        QCOMPARE(vergelijking(v.pagina), verwachteRijen);
+        // A final reading above the original gives less than no alcohol.
+        QVERIFY(f.uitkomsten[0].alcoholVolume < 0);
+        QCOMPARE(v.pagina->findChild<QLabel*>("vergelijkingMeldingLabel")->text(),
+                 QStringLiteral("het procesmodel heeft geen fit voor deze metingen"));
     }
 
     void terVergelijkingWeigert()

@@ -6,6 +6,7 @@
 #include "leesvelden.h"
 #include "meetpagina.h"
 #include "receptvenster.h"
+#include "rekenfout.h"
 #include "tips.h"
 #include "toetsenbord.h"
 #include "veldregel.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -221,20 +224,21 @@ void EindSGPagina::toonVergelijking(const Kruiscontrole& k)
         label->adjustSize();
         label->setToolTip(tip);
         label->show();
-        schrijf(p.veld, r.uitkomst.alcoholVolume, 2, 2);
+        schrijfUitkomst(p.veld, r.uitkomst.alcoholVolume, 2, 2);
         veld(p.veld)->setToolTip(tip);
         veld(p.veld)->show();
     }
     QStringList weigeringen;
     for (const std::string& w : k.weigeringen)
         weigeringen << QString::fromStdString(w);
-    // The refusals below the rows of the left column, in the place of those that are missing.
-    int linksGetoond = 0;
+    // The refusals below the lowest row of the left column, in the place of those that are missing.
+    int onder = rij0;
     for (const Vergelijkingsregel& r : k.regels)
-        linksGetoond += vergelijkplekken[static_cast<int>(r.rij)].labelX == links;
+        if (const Vergelijkplek& p = vergelijkplekken[static_cast<int>(r.rij)]; p.labelX == links)
+            onder = std::max(onder, p.y + rijAfstand);
     auto* melding = findChild<QLabel*>(QStringLiteral("vergelijkingMeldingLabel"));
     QRect plek = plekVan(melding);
-    plek.moveTopLeft(QPoint(links, rij0 + linksGetoond * rijAfstand + 2));
+    plek.moveTopLeft(QPoint(links, onder + 2));
     zetPlek(melding, plek);
     toonMelding(melding, weigeringen.join(QStringLiteral("; ")),
                 false);
@@ -273,16 +277,25 @@ void EindSGPagina::Button5Click()
         // Read once, at the first process run of the click, and used by every run.
         std::optional<double> glycerolfactor;
         Alcoholmetingen metingen;
-        for (const Methodestap& stap : stappenVan(m)) {
-            const double eerste = leesMeting(stap.eerste);
-            const double tweede = leesMeting(stap.tweede);
-            zetMeting(metingen, stap.eerste, eerste);
-            zetMeting(metingen, stap.tweede, tweede);
-            if (!glycerolfactor)
-                glycerolfactor = neemVenstersOver(omgeving_);
-            toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, eerste, tweede, submethode));
+        std::array<bool, 4> gelezen {};
+        try {
+            for (const Methodestap& stap : stappenVan(m)) {
+                for (const Meting meting : { stap.eerste, stap.tweede }) {
+                    zetMeting(metingen, meting, leesMeting(meting));
+                    gelezen[static_cast<std::size_t>(meting)] = true;
+                }
+                if (!glycerolfactor)
+                    glycerolfactor = neemVenstersOver(omgeving_);
+                toon(dialogen(), stap.bereken(omgeving_.werk, *glycerolfactor, kiesMeting(metingen, stap.eerste),
+                                     kiesMeting(metingen, stap.tweede), submethode));
+            }
+            biedAanpassingAan(omgeving_, *glycerolfactor, onrealistisch_);
+        } catch (const RekenFout&) {
+            // The fault ends the click with its box; the group shows what the
+            // published formulas make of the readings all the same.
+            toonVergelijking(vergelijkZonderFit(m, metingen, gelezen, lezer("wcfEdit")));
+            throw;
         }
-        biedAanpassingAan(omgeving_, *glycerolfactor, onrealistisch_);
         toonVergelijking(vergelijkMetFormules(m, metingen, omgeving_.werk.resultaat, lezer("wcfEdit")));
     });
 }
