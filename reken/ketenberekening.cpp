@@ -4,9 +4,66 @@
 #include "rekenfout.h"
 #include "volumeuitgewicht.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr double millibarPerBar = 1000;
+
+constexpr Ketenveld ketenveldTabel[] = {
+    { "moutedit", "mout", "brouwen", "g", &TRecept::moutgewicht },
+    { "extrasuikerEdit", "extra suiker", "brouwen", "g", &TRecept::extrasuiker },
+    { "totaalvolumeEdit", "totaal volume", "brouwen", "l", &TRecept::totaalvolume },
+    { "bottelsuikerEdit", "bottelsuiker", "bottelen", "g", &TRecept::bottelsuiker },
+    { "bottelwaterEdit", "bottelwater", "bottelen", "g", &TRecept::bottelwater },
+    { "tempeindgisting1Edit", "temperatuur einde gisting", "bottelen", "°C", &TRecept::tempeindgisting },
+    { "drukEdit", "druk einde gisting", "bottelen", "mbar", &TRecept::druk, nullptr, true },
+    { "extrahbedit", "extraheerbaar", "brouwen", "", nullptr, &TBrouwconstanten::extraheerbaar },
+    { "M_S_Edit", "maisch en spoelrendement", "brouwen", "", nullptr, &TBrouwconstanten::msrend },
+    { "vgbEdit", "vergistbaar deel moutsuiker", "brouwen", "", nullptr, &TBrouwconstanten::vgb },
+    { "dextrineedit", "dextrine afbraak rendement", "brouwen", "", nullptr, &TBrouwconstanten::dextrrend },
+    { "eiwitfactoredit", "eiwit factor wort", "brouwen", "g/g mout", nullptr, &TBrouwconstanten::eiwitfactorwort },
+    { "eiwitfactorwortkokenedit", "eiwit factor wortkoken", "brouwen", "", nullptr,
+        &TBrouwconstanten::eiwitfactorwortkoken },
+    { "vgrendEdit", "vergistingsrendement", "gisten", "", nullptr, &TBrouwconstanten::vgrend },
+    { "eiwitfactorgistingEdit", "eiwit factor gisting", "gisten", "", nullptr, &TBrouwconstanten::eiwitfactor_gisting },
+    { "glycerolfactorgistingEdit", "glycerolfactor", "gisten", "g/l", nullptr, &TBrouwconstanten::glycerolfactor },
+    { "eiwitfactor_bottelEdit", "eiwitfactor bottelen", "bottelen", "", nullptr,
+        &TBrouwconstanten::eiwitfactor_bottel },
+    { "bv1Edit", "bierverlies rendement 1", "gisten", "", nullptr, &TBrouwconstanten::bvrend1 },
+    { "alcomzetEdit", "alcoholomzet hoofdgisting", "gisten", "g/g", nullptr, &TBrouwconstanten::alcoholomzet },
+    { "co2Editomzet", "co2 omzet factor", "bottelen", "g/g", nullptr, &TBrouwconstanten::co2omzet },
+    { "bvrend2Edit", "bierverlies rendement 2", "bottelen", "", nullptr, &TBrouwconstanten::bvrend2 },
+    { "krimp_verdampEdit", "krimp en verdamping", "gisten", "", nullptr, &TBrouwconstanten::krimp_verdamp },
+    { "alcomzetbottelEdit", "alcoholomzet bottelen", "bottelen", "g/g", nullptr,
+        &TBrouwconstanten::alcoholomzet_bottelen },
+    { "eiwitfactoruitkokenEdit", "eiwitfactor bieruitkoken", "uitkoken alcohol", "", nullptr,
+        &TBrouwconstanten::eiwitfactor_uitkoken },
+    { "alcoholrestEdit", "rest alcohol na uitkoken", "uitkoken alcohol", "g/ml", nullptr,
+        &TBrouwconstanten::alcoholrest },
+    { "alcoholvervlogenEdit", "vervlogen alcohol", "uitkoken alcohol", "g/ml", nullptr,
+        &TBrouwconstanten::vervlogen },
+};
+static_assert(std::size(ketenveldTabel) == aantalReceptvelden + sizeof(TBrouwconstanten) / sizeof(double));
+
+constexpr const char* monsterveldTabel[] = {
+    "ethanol_monsterEdit",
+    "restsuikermonsterEdit",
+    "eiwitmonsterEdit",
+    "glycerolmonsterEdit",
+    "biermonsterbrixEdit",
+    "biermonsterSGEdit",
+    "ethanolmonster_nk_Edit",
+    "restsuikermonster_nkEdit",
+    "eiwitmonster_nkEdit",
+    "glycerolmonster_nkEdit",
+    "BrixuitkokenmonsterEdit",
+    "SGuitkokenmonsterEdit",
+    "ethanoldestilaatEdit",
+    "BrixdestilaatEdit",
+    "SGdestilaatEdit",
+};
 
 // A value is formed only when its turn comes, so a fault (the Brix correction
 // factor of a wort without sugar is 0/0) leaves the fields after it untouched.
@@ -76,7 +133,13 @@ double drukUitMillibar(double mbar) { return eindig(deel(mbar, millibarPerBar) -
 
 double millibarUitDruk(double druk) { return eindig((druk + 1) * millibarPerBar); }
 
+std::span<const Ketenveld> ketenvelden() { return ketenveldTabel; }
+
+std::string veldnaam(const Ketenveld& v) { return std::string(v.label) + " (pagina " + v.pagina + ')'; }
+
 std::span<const Resultaatveld> procesvelden() { return procesveldTabel; }
+
+std::span<const char* const> monstervelden() { return monsterveldTabel; }
 
 void berekenMonsters(
     const TBrouwresultaat& u, const TBrouwconstanten& C, const Monsterinvoer& monsters, const Veldschrijver& schrijf)
@@ -132,3 +195,40 @@ void berekenBrouwketen(
         schrijf({ v.veld, eindig(v.waarde(u)), v.breedte, v.decimalen });
     berekenMonsters(u, werk.constanten, monsters, schrijf);
 }
+
+Ketenbasis leesKetenbasis(const Veldtekst& tekstVan)
+{
+    Ketenbasis b;
+    for (std::size_t i = 0; i < ketenvelden().size(); ++i) {
+        const Ketenveld& v = ketenvelden()[i];
+        const double getal = getalOfWeigering(veldnaam(v), tekstVan(v.veld));
+        b.waarden[i] = getal;
+        if (v.recept)
+            b.recept.*v.recept = v.millibar ? drukUitMillibar(getal) : getal;
+        else
+            b.constanten.*v.constante = getal;
+    }
+    b.glycerolfactorGisting = b.constanten.glycerolfactor;
+    return b;
+}
+
+double Ketenbasis::waarde(std::string_view veld) const
+{
+    for (std::size_t i = 0; i < ketenvelden().size(); ++i)
+        if (veld == ketenvelden()[i].veld)
+            return waarden[i];
+    return 0;
+}
+
+Ketenrun rekenKetenOpKopie(const Ketenbasis& basis, const Monsterinvoer& monsters)
+{
+    Procesrecords kopie;
+    kopie.recept = basis.recept;
+    kopie.constanten = basis.constanten;
+    Ketenrun run;
+    berekenBrouwketen(kopie, basis.glycerolfactorGisting, monsters,
+        [&run](const Veldwaarde& w) { run.figuren.push_back(w); });
+    run.resultaat = kopie.resultaat;
+    return run;
+}
+

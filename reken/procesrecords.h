@@ -6,10 +6,15 @@
 
 #include "brouwproces.h"
 
+#include <cstdint>
+
 struct Procesrecords {
     TRecept recept;
     TBrouwconstanten constanten;
     TBrouwresultaat resultaat;
+    // Counts the runs stored in resultaat, so that a run that stores a result
+    // equal to the one before is still told apart from none.
+    std::uint64_t runs = 0;
 };
 
 // Runs the process on the records' recipe and constants and stores the result;
@@ -17,4 +22,5 @@ struct Procesrecords {
 inline void draaiProces(Procesrecords& werk, double glycerolfactorGisting)
 {
     werk.resultaat = BerekenBrouwproces(werk.recept, werk.constanten, glycerolfactorGisting);
+    ++werk.runs;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -251,6 +252,146 @@ TEST(Keten, EenFoutStoptBijZijnVeld)
         EXPECT_EQ(k.aanvulling.gelezen, g.aanvullingGelezen) << g.naam;
         EXPECT_EQ(k.destillaat.gelezen, g.destillaatGelezen) << g.naam;
     }
+}
+
+// The texts of the fields "Bereken" reads as the pages start, each counted as it is read.
+struct Paginas {
+    std::map<std::string, std::string> teksten {
+        { "moutedit", "1500" }, { "extrasuikerEdit", "0" }, { "totaalvolumeEdit", "10.00" },
+        { "bottelsuikerEdit", "75" }, { "bottelwaterEdit", "0" }, { "tempeindgisting1Edit", "20" },
+        { "drukEdit", "1013" }, { "extrahbedit", "0.75" }, { "M_S_Edit", "0.9" }, { "vgbEdit", "0.65" },
+        { "dextrineedit", "0.97" }, { "eiwitfactoredit", "0.05" }, { "eiwitfactorwortkokenedit", "0.7" },
+        { "vgrendEdit", "0.97" }, { "eiwitfactorgistingEdit", "0.9" }, { "glycerolfactorgistingEdit", "1" },
+        { "eiwitfactor_bottelEdit", "1" }, { "bv1Edit", "0.98" }, { "alcomzetEdit", "0.484" },
+        { "co2Editomzet", "0.4629" }, { "bvrend2Edit", "0.95" }, { "krimp_verdampEdit", "0.999" },
+        { "alcomzetbottelEdit", "0.484" }, { "eiwitfactoruitkokenEdit", "0.95" }, { "alcoholrestEdit", "0.002" },
+        { "alcoholvervlogenEdit", "0.002" },
+    };
+    std::vector<std::string> gelezen;
+
+    Veldtekst lezer()
+    {
+        return [this](const char* veld) {
+            gelezen.emplace_back(veld);
+            return teksten.at(veld);
+        };
+    }
+};
+
+template <class Record>
+bool bitGelijk(const Record& a, const Record& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(Ketenbasis, LeestDeVeldenZoalsBereken)
+{
+    Paginas p;
+    const Ketenbasis b = leesKetenbasis(p.lezer());
+    EXPECT_TRUE(bitGelijk(b.recept, standaardRecept()));
+    EXPECT_TRUE(bitGelijk(b.constanten, standaardConstanten()));
+    EXPECT_EQ(b.glycerolfactorGisting, 1);
+    // Every field once, in the order of "Bereken"; the glycerol factor too.
+    std::vector<std::string> volgorde;
+    for (const Ketenveld& v : ketenvelden())
+        volgorde.emplace_back(v.veld);
+    EXPECT_EQ(p.gelezen, volgorde);
+    ASSERT_EQ(volgorde.size(), 26u);
+    EXPECT_EQ(volgorde[6], "drukEdit");
+    // The numbers as typed: drukEdit in mbar.
+    EXPECT_EQ(b.waarde("drukEdit"), 1013);
+    EXPECT_EQ(b.waarde("totaalvolumeEdit"), 10);
+    EXPECT_EQ(b.waarde("alcoholvervlogenEdit"), 0.002);
+
+    p.teksten["glycerolfactorgistingEdit"] = "1.7";
+    p.teksten["drukEdit"] = "2000";
+    const Ketenbasis c = leesKetenbasis(p.lezer());
+    EXPECT_EQ(c.glycerolfactorGisting, 1.7);
+    EXPECT_EQ(c.constanten.glycerolfactor, 1.7);
+    EXPECT_EQ(c.recept.druk, 1);
+}
+
+TEST(Ketenbasis, WeigertEenTekstDieGeenGetalIs)
+{
+    struct Geval {
+        const char* veld;
+        const char* tekst;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        { "moutedit", "15OO", "mout (pagina brouwen) is geen getal: \"15OO\"" },
+        { "drukEdit", "1013,25", "druk einde gisting (pagina bottelen) is geen getal: \"1013,25\"" },
+        { "glycerolfactorgistingEdit", "", "glycerolfactor (pagina gisten) is geen getal: \"\"" },
+        { "alcoholvervlogenEdit", "0.002 ", "vervlogen alcohol (pagina uitkoken alcohol) is geen getal: \"0.002 \"" },
+    };
+    for (const Geval& g : gevallen) {
+        Paginas p;
+        p.teksten[g.veld] = g.tekst;
+        try {
+            leesKetenbasis(p.lezer());
+            ADD_FAILURE() << g.veld << ": no refusal";
+        } catch (const Veldweigering& w) {
+            EXPECT_STREQ(w.what(), g.melding);
+            // Nothing is read after it.
+            EXPECT_EQ(p.gelezen.back(), g.veld);
+        }
+    }
+    // Two bad fields: the first in the order of reading is named.
+    Paginas p;
+    p.teksten["alcomzetEdit"] = "x";
+    p.teksten["extrasuikerEdit"] = "y";
+    EXPECT_THROW(
+        try { leesKetenbasis(p.lezer()); } catch (const Veldweigering& w) {
+            EXPECT_STREQ(w.what(), "extra suiker (pagina brouwen) is geen getal: \"y\"");
+            throw;
+        },
+        Veldweigering);
+}
+
+TEST(Keten, OpKopieAllesWatBerekenSchrijftEnNietsAnders)
+{
+    Paginas p;
+    p.teksten["moutedit"] = "5000";
+    p.teksten["tempeindgisting1Edit"] = "10";
+    const Ketenbasis basis = leesKetenbasis(p.lezer());
+
+    Keten k;
+    k.werk.recept = basis.recept;
+    k.werk.constanten = basis.constanten;
+    ASSERT_EQ(k.bereken(), std::nullopt);
+
+    Keten kopie;
+    const Ketenrun run = rekenKetenOpKopie(basis, kopie.monsters());
+    ASSERT_EQ(run.figuren.size(), k.opname.rijen.size());
+    for (std::size_t i = 0; i < run.figuren.size(); ++i) {
+        EXPECT_EQ(run.figuren[i].veld, k.opname.rijen[i].veld);
+        EXPECT_EQ(run.figuren[i].waarde, k.opname.rijen[i].waarde) << run.figuren[i].veld;
+        EXPECT_EQ(run.figuren[i].breedte, k.opname.rijen[i].breedte);
+        EXPECT_EQ(run.figuren[i].decimalen, k.opname.rijen[i].decimalen);
+    }
+    EXPECT_TRUE(bitGelijk(run.resultaat, k.werk.resultaat));
+    // Every result field of the pages, and no other.
+    std::vector<std::string> velden = procesveldnamen();
+    velden.insert(velden.end(), ::monstervelden().begin(), ::monstervelden().end());
+    EXPECT_EQ(k.opname.velden(), velden);
+    EXPECT_EQ(std::vector<std::string>(::monstervelden().begin(), ::monstervelden().end()), monstervelden);
+    // The samples as "Bereken" reads them: the beer once, the others every pass.
+    EXPECT_EQ(kopie.bier.gelezen, 1);
+    EXPECT_EQ(kopie.aanvulling.gelezen, 1 + monsterPassen);
+}
+
+TEST(Keten, OpKopieGeeftBijEenFoutGeenEnkelGetal)
+{
+    Paginas p;
+    p.teksten["totaalvolumeEdit"] = "0";
+    Keten k;
+    EXPECT_THROW(rekenKetenOpKopie(leesKetenbasis(p.lezer()), k.monsters()), RekenFout);
+    // A sample field that holds no number: refused by its reader, nothing handed out.
+    Paginas goed;
+    const Monsterinvoer monsters { { true, [] { return 99.82; } },
+        { true, []() -> double { throw Veldweigering("gewicht aangevuld monster", "abc"); } },
+        { true, [] { return 100.0; } } };
+    EXPECT_THROW(rekenKetenOpKopie(leesKetenbasis(goed.lezer()), monsters), Veldweigering);
 }
 
 } // namespace

@@ -2,53 +2,25 @@
 
 #include "ketenberekening.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 // Item 1 of the three sample groups; item 0 is "Volume [ml]".
 constexpr int gewichtItem = 1;
 
-// The recipe fields of the pages, in the order "Bereken" reads them and
-// ReceptNaarInvoer writes them. drukEdit holds an absolute pressure in mbar and
-// is handled apart.
-struct ReceptVeld {
-    const char* naam;
-    double TRecept::*veld;
+// The sample groups on "uitkoken alcohol", in the order of Monsterinvoer.
+struct Monstergroep {
+    const char* groep;
+    const char* volumeVeld;
+    const char* gewichtVeld;
+    const char* wat; // in a message: "gewicht biermonster"
 };
-constexpr ReceptVeld receptVelden[] = {
-    {"moutedit", &TRecept::moutgewicht},
-    {"extrasuikerEdit", &TRecept::extrasuiker},
-    {"totaalvolumeEdit", &TRecept::totaalvolume},
-    {"bottelsuikerEdit", &TRecept::bottelsuiker},
-    {"bottelwaterEdit", &TRecept::bottelwater},
-    {"tempeindgisting1Edit", &TRecept::tempeindgisting},
-};
-constexpr const char* drukVeld = "drukEdit";
-
-// The page field of each brewing constant, in record order.
-struct ConstanteVeld {
-    const char* naam;
-    double TBrouwconstanten::*veld;
-};
-constexpr ConstanteVeld constanteVelden[] = {
-    {"extrahbedit", &TBrouwconstanten::extraheerbaar},
-    {"M_S_Edit", &TBrouwconstanten::msrend},
-    {"vgbEdit", &TBrouwconstanten::vgb},
-    {"dextrineedit", &TBrouwconstanten::dextrrend},
-    {"eiwitfactoredit", &TBrouwconstanten::eiwitfactorwort},
-    {"eiwitfactorwortkokenedit", &TBrouwconstanten::eiwitfactorwortkoken},
-    {"vgrendEdit", &TBrouwconstanten::vgrend},
-    {"eiwitfactorgistingEdit", &TBrouwconstanten::eiwitfactor_gisting},
-    {"glycerolfactorgistingEdit", &TBrouwconstanten::glycerolfactor},
-    {"eiwitfactor_bottelEdit", &TBrouwconstanten::eiwitfactor_bottel},
-    {"bv1Edit", &TBrouwconstanten::bvrend1},
-    {"alcomzetEdit", &TBrouwconstanten::alcoholomzet},
-    {"co2Editomzet", &TBrouwconstanten::co2omzet},
-    {"bvrend2Edit", &TBrouwconstanten::bvrend2},
-    {"krimp_verdampEdit", &TBrouwconstanten::krimp_verdamp},
-    {"alcomzetbottelEdit", &TBrouwconstanten::alcoholomzet_bottelen},
-    {"eiwitfactoruitkokenEdit", &TBrouwconstanten::eiwitfactor_uitkoken},
-    {"alcoholrestEdit", &TBrouwconstanten::alcoholrest},
-    {"alcoholvervlogenEdit", &TBrouwconstanten::vervlogen},
+constexpr Monstergroep monstergroepen[] = {
+    {"biermonsterGroup", "biermonstervolEdit", "biermonstergewEdit", "biermonster"},
+    {"monster_aanvullenGroup", "monster_aanvullenvolEdit", "monster_aanvullengewEdit", "aangevuld monster"},
+    {"destilaatGroup", "destilaatvolEdit", "destilaatgewEdit", "destillaat"},
 };
 
 } // namespace
@@ -59,47 +31,74 @@ Brouwketen::Brouwketen(Omgeving& omgeving, QWidget* hoofdvenster)
 {
 }
 
-Monsterhoeveelheid Brouwketen::monster(const char* groep, const char* volumeVeld, const char* gewichtVeld) const
+Monsterinvoer Brouwketen::monsters(bool zonderBox) const
 {
-    const bool gewicht = radio(groep)->itemIndex() == gewichtItem;
-    return { gewicht, lezer(gewicht ? gewichtVeld : volumeVeld) };
+    Monsterhoeveelheid m[std::size(monstergroepen)];
+    for (std::size_t i = 0; i < std::size(monstergroepen); ++i) {
+        const Monstergroep& g = monstergroepen[i];
+        const bool gewicht = radio(g.groep)->itemIndex() == gewichtItem;
+        const char* naam = gewicht ? g.gewichtVeld : g.volumeVeld;
+        m[i].perGewicht = gewicht;
+        if (!zonderBox) {
+            m[i].lees = lezer(naam);
+            continue;
+        }
+        const std::string wat = std::string(gewicht ? "gewicht " : "volume ") + g.wat + " (pagina uitkoken alcohol)";
+        m[i].lees = [this, naam, wat] { return getalOfWeigering(wat, veld(naam)->text().toStdString()); };
+    }
+    return { m[0], m[1], m[2] };
 }
 
 void Brouwketen::bereken()
 {
     Werkgegevens& werk = omgeving_.werk;
-
-    TRecept& R = werk.recept;
-    for (const auto& [naam, veld] : receptVelden)
-        R.*veld = lees(naam);
-    R.druk = drukUitMillibar(lees(drukVeld));
-
-    // glycerolfactorgistingEdit is read here into the record's glycerolfactor,
-    // and once more below as the factor of the fermentation stage.
-    TBrouwconstanten& C = werk.constanten;
-    for (const auto& [naam, veld] : constanteVelden)
-        C.*veld = lees(naam);
-
+    // The recipe, then the constants. glycerolfactorgistingEdit is read here into
+    // the record's glycerolfactor, and once more below as the factor of the
+    // fermentation stage.
+    for (const Ketenveld& v : ketenvelden()) {
+        const double getal = lees(v.veld);
+        if (v.recept)
+            werk.recept.*v.recept = v.millibar ? drukUitMillibar(getal) : getal;
+        else
+            werk.constanten.*v.constante = getal;
+    }
     const double glycerolfactorGisting = omgeving_.leesGlycerolfactor();
-    const Monsterinvoer monsters {
-        monster("biermonsterGroup", "biermonstervolEdit", "biermonstergewEdit"),
-        monster("monster_aanvullenGroup", "monster_aanvullenvolEdit", "monster_aanvullengewEdit"),
-        monster("destilaatGroup", "destilaatvolEdit", "destilaatgewEdit"),
-    };
-    berekenBrouwketen(werk, glycerolfactorGisting, monsters, schrijver());
+    berekenBrouwketen(werk, glycerolfactorGisting, monsters(false), schrijver());
+}
+
+Ketenbasis Brouwketen::leesBasis() const
+{
+    return leesKetenbasis([this](const char* naam) { return veld(naam)->text().toStdString(); });
+}
+
+Ketenrun Brouwketen::rekenOpKopie() const { return rekenKetenOpKopie(leesBasis(), monsters(true)); }
+
+std::variant<TBrouwresultaat, QString> Brouwketen::vulUitkomstenOpKopie()
+{
+    try {
+        const Ketenrun run = rekenOpKopie();
+        for (const Veldwaarde& w : run.figuren)
+            schrijf(w.veld, w.waarde, w.breedte, w.decimalen);
+        return run.resultaat;
+    } catch (const std::exception& fout) {
+        for (const Resultaatveld& v : procesvelden())
+            veld(v.veld)->clear();
+        for (const char* naam : monstervelden())
+            veld(naam)->clear();
+        return QString::fromUtf8(fout.what());
+    }
 }
 
 void Brouwketen::ReceptNaarInvoer(const TRecept& recept)
 {
-    for (const auto& [naam, veld] : receptVelden)
-        schrijf(naam, recept.*veld, 2, 2);
-    schrijf(drukVeld, millibarUitDruk(recept.druk), 2, 2);
+    for (const Ketenveld& v : ketenvelden().first(aantalReceptvelden))
+        schrijf(v.veld, v.millibar ? millibarUitDruk(recept.*v.recept) : recept.*v.recept, 2, 2);
 }
 
 void Brouwketen::BrouwconstantenNaarInvoer(const TBrouwconstanten& constanten)
 {
-    for (const auto& [naam, veld] : constanteVelden)
-        schrijf(naam, constanten.*veld, 2, 4);
+    for (const Ketenveld& v : ketenvelden().subspan(aantalReceptvelden))
+        schrijf(v.veld, constanten.*v.constante, 2, 4);
 }
 
 void Brouwketen::moutspecNaarInvoer(double suikerPerGramMout, double eiwitPerGramMout)
