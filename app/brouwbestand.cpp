@@ -226,6 +226,7 @@ void Brouwbestand::nieuw()
         laden_ = false;
         bestandsnaam_.clear();
         zetSchoon();
+        emit nieuwBegonnen();
     });
 }
 
@@ -272,6 +273,7 @@ void Brouwbestand::laad(const QString& naam)
     laden_ = false;
     bestandsnaam_ = naam;
     zetSchoon();
+    emit geopend();
     if (!gelezen.onbekend.isEmpty())
         omgeving_.dialogen.waarschuwing(
             QStringLiteral("\"%1\" bevat gegevens die dit programma niet kent; ze zijn overgeslagen:\r%2")

@@ -44,6 +44,12 @@ public:
     // false when the user cancelled or saving failed.
     bool magVerdergaan();
 
+signals:
+    // A file has been opened, its fields, records and modified state all set.
+    void geopend();
+    // Nieuw has put everything back as at start-up.
+    void nieuwBegonnen();
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 

@@ -47,7 +47,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
+#include <variant>
 
 namespace {
 
@@ -72,15 +72,15 @@ QString statusregel(const Statusgetallen& s)
 {
     QStringList delen;
     if (s.OG)
-        delen << QStringLiteral("OG ") + GetalNaarTekst(*s.OG, 1, 1);
+        delen << QStringLiteral("OG ") + Getaltekst(*s.OG, 1, 1);
     if (s.FG)
-        delen << QStringLiteral("FG ") + GetalNaarTekst(*s.FG, 1, 1);
+        delen << QStringLiteral("FG ") + Getaltekst(*s.FG, 1, 1);
     if (s.alcvolp)
-        delen << GetalNaarTekst(*s.alcvolp, 1, 2) + QStringLiteral(" % vol");
+        delen << Getaltekst(*s.alcvolp, 1, 2) + QStringLiteral(" % vol");
     if (s.alcvolpVoorBottelen)
-        delen << GetalNaarTekst(*s.alcvolpVoorBottelen, 1, 2) + QStringLiteral(" % vol voor bottelen");
+        delen << Getaltekst(*s.alcvolpVoorBottelen, 1, 2) + QStringLiteral(" % vol voor bottelen");
     if (s.schijnbareVergisting)
-        delen << QStringLiteral("schijnbare vergisting ") + GetalNaarTekst(*s.schijnbareVergisting, 1, 0)
+        delen << QStringLiteral("schijnbare vergisting ") + Getaltekst(*s.schijnbareVergisting, 1, 0)
                 + QStringLiteral(" %");
     return delen.join(QStringLiteral(" · "));
 }
@@ -128,7 +128,11 @@ TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
     statusBar()->addWidget(statusTekst_, 1);
 
     omgeving_.glycerolVeld = findChild<QLineEdit*>(QStringLiteral("glycerolfactorgistingEdit"));
-    getoondResultaat_ = omgeving_.werk.resultaat;
+    getoondeRuns_ = omgeving_.werk.runs;
+    statusInvoer_ = keteninvoer();
+    for (const Ketenveld& v : ketenvelden())
+        connect(brouwketen_.veld(v.veld), &QLineEdit::textChanged, this, &TForm1::volgKeteninvoer);
+    paginas_.bottelen->volgKetenvelden();
     FormCreate();
     legUit();
 }
@@ -191,7 +195,7 @@ void TForm1::maakPaginas()
     voegToe(PageControl1, p.brouwen, "TabSheetBrouwen", "brouwen");
     p.gisten = new GistenPagina(omgeving_);
     voegToe(PageControl1, p.gisten, "TabSheetGisten", "gisten");
-    p.bottelen = new BottelenPagina(omgeving_);
+    p.bottelen = new BottelenPagina(omgeving_, brouwketen_);
     voegToe(PageControl1, p.bottelen, "TabSheetBottelen", "bottelen");
     p.uitkoken = new UitkokenPagina(omgeving_);
     voegToe(PageControl1, p.uitkoken, "TabSheetUitkoken", "uitkoken alcohol");
@@ -371,12 +375,43 @@ void TForm1::legUit()
 
 void TForm1::volgWerkresultaat()
 {
-    const TBrouwresultaat& r = omgeving_.werk.resultaat;
-    // Bit for bit: a record of doubles without padding.
-    if (std::memcmp(&r, &getoondResultaat_, sizeof r) == 0) // NOLINT(bugprone-suspicious-memory-comparison)
+    const Werkgegevens& werk = omgeving_.werk;
+    if (werk.runs == getoondeRuns_)
         return;
-    getoondResultaat_ = r;
-    statusTekst_->setText(statusregel(statusgetallen(r)));
+    getoondeRuns_ = werk.runs;
+    toonStatus(statusregel(statusgetallen(werk.resultaat)));
+}
+
+std::vector<std::optional<double>> TForm1::keteninvoer() const
+{
+    std::vector<std::optional<double>> invoer;
+    for (const Ketenveld& v : ketenvelden())
+        invoer.push_back(getalInTekst(brouwketen_.veld(v.veld)->text()));
+    return invoer;
+}
+
+void TForm1::toonStatus(const QString& tekst)
+{
+    statusBasis_ = tekst;
+    statusInvoer_ = keteninvoer();
+    statusTekst_->setText(tekst);
+}
+
+void TForm1::volgKeteninvoer()
+{
+    if (statusBasis_.isEmpty())
+        return;
+    const bool gewijzigd = keteninvoer() != statusInvoer_;
+    statusTekst_->setText(gewijzigd ? statusBasis_ + QStringLiteral(" (invoer gewijzigd)") : statusBasis_);
+}
+
+void TForm1::rekenNaOpenen()
+{
+    const auto uitkomst = brouwketen_.vulUitkomstenOpKopie();
+    if (const auto* r = std::get_if<TBrouwresultaat>(&uitkomst))
+        toonStatus(statusregel(statusgetallen(*r)));
+    else
+        toonStatus(QStringLiteral("niet berekend: ") + std::get<QString>(uitkomst));
 }
 
 void TForm1::FormCreate()
@@ -407,6 +442,8 @@ void TForm1::koppelVensters(const Vensters& vensters)
                 [this](double suiker, double eiwit) { brouwketen_.moutspecNaarInvoer(suiker, eiwit); });
     // Every window exists now: the start-up state a new batch returns to.
     brouwbestand_ = new Brouwbestand(this, omgeving_, paginas_.calibratie);
+    connect(brouwbestand_, &Brouwbestand::geopend, this, &TForm1::rekenNaOpenen);
+    connect(brouwbestand_, &Brouwbestand::nieuwBegonnen, this, [this] { toonStatus(QString()); });
     QMenu* bestand = findChild<QMenu*>(QStringLiteral("menuBestand"));
     voegBestandsactiesToe(bestand, *brouwbestand_);
     voegBatchbladActiesToe(bestand, *this, [this] {

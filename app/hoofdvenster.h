@@ -11,9 +11,13 @@
 #include <QFont>
 #include <QMainWindow>
 
-class Brouwbestand;
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <vector>
+
+class Brouwbestand;
 
 class QAction;
 class QKeySequence;
@@ -48,6 +52,8 @@ public:
     void koppelVensters(const Vensters& vensters);
 
     Omgeving& omgeving() { return omgeving_; }
+    // "Bereken" and the chain run on copies of the pages' inputs.
+    Brouwketen& brouwketen() { return brouwketen_; }
     // The brew file of the batch; null until koppelVensters.
     Brouwbestand* brouwbestand() const { return brouwbestand_; }
     QTabWidget* PageControl1 = nullptr;
@@ -88,8 +94,20 @@ private:
     // Lays out every window for the application font, and the shell of this one:
     // the strip, the list, the page area and the window's minimum size.
     void legUit();
-    // After every handler: the status bar follows the working result.
+    // After every handler: the status bar follows the working result when a
+    // calculation has replaced it.
     void volgWerkresultaat();
+    // The status bar shows tekst, the figures of a calculation or why there are
+    // none, for the brewing-chain fields as they are now; once one of them
+    // changes, "(invoer gewijzigd)" follows.
+    void toonStatus(const QString& tekst);
+    void volgKeteninvoer();
+    // The numbers of the brewing-chain fields "Bereken" reads (none for a text
+    // that is not a number).
+    std::vector<std::optional<double>> keteninvoer() const;
+    // After "Openen": the brewing chain on copies of the pages' inputs fills the
+    // result fields and the status bar; the working records stay as opened.
+    void rekenNaOpenen();
 
     Omgeving omgeving_;
     Brouwketen brouwketen_;
@@ -106,8 +124,11 @@ private:
     // follows the zoom; one the user has sized keeps its size.
     QSize standaardGrootte_;
 
-    // What the status bar shows was formed from this result.
-    TBrouwresultaat getoondResultaat_;
+    // The status bar shows the working result of this many runs, or a later
+    // calculation on copies; statusInvoer_ holds the brewing-chain fields then.
+    std::uint64_t getoondeRuns_ = 0;
+    QString statusBasis_;
+    std::vector<std::optional<double>> statusInvoer_;
     NaElkeHandler naHandler_;
 
     struct Paginas {

@@ -14,6 +14,9 @@ constexpr double molmassaSucrose = 342.30;
 constexpr double molmassaGlucose = 180.16;
 constexpr double molmassaGlucoseMonohydraat = 198.17;
 
+// The recipe window's batch: 10 l of boiled wort.
+constexpr double literPer10L = 10;
+
 // Newton starts at no priming sugar and steps 1 g: CO2 volumes are all but a
 // straight line in grams (about 0.025 volumes per g for the default recipe),
 // so the first iteration lands within a fraction of a gram and the others
@@ -62,7 +65,7 @@ Bottelsuikeruitkomst berekenBottelsuiker(const TRecept& recept, const TBrouwcons
     if (!(doelVolumes > 0))
         return weiger("het gewenste CO2-gehalte moet groter zijn dan 0 volumes");
     if (!(doelVolumes <= meesteCo2Volumes))
-        return weiger("meer dan " + getalNaarTekst(meesteCo2Volumes, 1, 0)
+        return weiger("meer dan " + getaltekst(meesteCo2Volumes, 1, 0)
                       + " volumes CO2 houdt geen fles: champagne heeft er ongeveer zoveel");
     if (!(batchLiter > 0))
         return weiger("het volume bier om te bottelen moet groter zijn dan 0 liter");
@@ -73,7 +76,7 @@ Bottelsuikeruitkomst berekenBottelsuiker(const TRecept& recept, const TBrouwcons
     u.alcoholVoor = alcoholVoorBottelen(zonder.resultaat);
     if (doelVolumes < u.co2ZonderSuiker) {
         u.status = Bottelsuikerstatus::AlGenoeg;
-        u.tekst = "het bier bevat al " + getalNaarTekst(u.co2ZonderSuiker, 1, 2) + " volumes CO2";
+        u.tekst = "het bier bevat al " + getaltekst(u.co2ZonderSuiker, 1, 2) + " volumes CO2";
         u.volumeNb = zonder.resultaat.volume_nb;
         u.alcoholNa = u.alcoholVoor;
         return u;
@@ -87,11 +90,22 @@ Bottelsuikeruitkomst berekenBottelsuiker(const TRecept& recept, const TBrouwcons
     const Primingrun met = draai(recept, constanten, glycerolfactorGisting, gram);
 
     u.status = Bottelsuikerstatus::Berekend;
-    u.sucrosePer10L = gram;
-    u.suikerPer10L = eindig(gram * suikerfactor(soort));
+    u.sucroseRecept = gram;
+    u.sucrosePer10L = eindig(deel(gram, recept.totaalvolume) * literPer10L);
+    u.suikerPer10L = eindig(u.sucrosePer10L * suikerfactor(soort));
     u.volumeNb = met.resultaat.volume_nb;
-    // 10 l of boiled wort become volume_nb litres of bottled beer.
-    u.suikerBatch = eindig(u.suikerPer10L * deel(batchLiter, u.volumeNb));
+    // totaalvolume litres of boiled wort become volume_nb litres of bottled beer.
+    u.suikerBatch = eindig(eindig(gram * suikerfactor(soort)) * deel(batchLiter, u.volumeNb));
     u.alcoholNa = met.resultaat.alcvolp;
     return u;
+}
+
+std::string bottelsuikerBasisregel(const Ketenbasis& basis)
+{
+    // A number and its unit stay on one line: a non-breaking space between them.
+    const auto met = [&basis](const char* veld, const char* eenheid) {
+        return korteGetaltekst(basis.waarde(veld)) + "\u00A0" + eenheid;
+    };
+    return "op basis van de pagina's: " + met("tempeindgisting1Edit", "°C") + ", " + met("drukEdit", "mbar") + ", "
+        + met("moutedit", "g mout") + ", " + met("totaalvolumeEdit", "l");
 }

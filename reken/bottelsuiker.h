@@ -1,11 +1,13 @@
 #pragma once
-// Priming sugar for a target carbonation: the bottling sugar (g sucrose per 10 l
-// of boiled wort, the process model's bottelsuiker) for which the bottled beer
-// holds the wanted volumes of CO2, as the results window's "Co2 (Volumes)" shows
-// them (co2Volumes). Solved by Newton on the full process, on copies of the
-// records; docs/bottelsuiker.md gives the method and the sugar factors.
+// Priming sugar for a target carbonation: the bottling sugar (g sucrose for the
+// recipe's volume of boiled wort, the process model's bottelsuiker) for which the
+// bottled beer holds the wanted volumes of CO2, as the results window's "Co2
+// (Volumes)" shows them (co2Volumes). Solved by Newton on the full process, on
+// copies of the records; docs/bottelsuiker.md gives the method and the sugar
+// factors.
 
 #include "brouwproces.h"
+#include "ketenberekening.h"
 
 #include <string>
 
@@ -35,10 +37,11 @@ struct Bottelsuikeruitkomst {
     // when Berekend.
     std::string tekst;
     double co2ZonderSuiker = 0; // volumes CO2 of the bottled beer without priming sugar
-    double sucrosePer10L = 0;   // g sucrose per 10 l of boiled wort: the recipe's bottelsuiker
+    double sucroseRecept = 0;   // g sucrose for the recipe's totaalvolume: its bottelsuiker
+    double sucrosePer10L = 0;   // g sucrose per 10 l of boiled wort
     double suikerPer10L = 0;    // g of the chosen sugar per 10 l of boiled wort
     double suikerBatch = 0;     // g of the chosen sugar for the batch
-    double volumeNb = 0;        // l of bottled beer from 10 l of boiled wort (volume_nb)
+    double volumeNb = 0;        // l of bottled beer from the recipe's totaalvolume (volume_nb)
     double alcoholVoor = 0;     // % v/v before priming
     double alcoholNa = 0;       // % v/v once the priming sugar has fermented
 };
@@ -51,3 +54,9 @@ struct Bottelsuikeruitkomst {
 Bottelsuikeruitkomst berekenBottelsuiker(const TRecept& recept, const TBrouwconstanten& constanten,
                                          double glycerolfactorGisting, double doelVolumes, Suikersoort soort,
                                          double batchLiter);
+
+// The line that says which conditions of the pages a calculation used: "op basis
+// van de pagina's: 20 °C, 1013 mbar, 1500 g mout, 10 l", each number as read and
+// joined to its unit by a non-breaking space (U+00A0).
+std::string bottelsuikerBasisregel(const Ketenbasis& basis);
+

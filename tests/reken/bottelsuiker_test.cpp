@@ -126,4 +126,53 @@ TEST(Bottelsuiker, Weigeringen)
               Bottelsuikerstatus::Berekend);
 }
 
+TEST(Bottelsuiker, VoorHetVolumeVanHetRecept)
+{
+    // Twice the wort with twice the malt and sugars is the same beer: per 10 l
+    // the same amount, for the recipe's 20 l twice as much.
+    const TRecept tien = standaardRecept();
+    TRecept twintig = tien;
+    twintig.totaalvolume = 20;
+    twintig.moutgewicht = 3000;
+    twintig.bottelsuiker = 150;
+    const double doel = co2Bij(tien, 75);
+    const auto bereken = [&](const TRecept& r) {
+        return berekenBottelsuiker(r, standaardConstanten(), glycerolfactor, doel, Suikersoort::DextroseWatervrij, 23);
+    };
+    const Bottelsuikeruitkomst a = bereken(tien);
+    const Bottelsuikeruitkomst b = bereken(twintig);
+    ASSERT_EQ(b.status, Bottelsuikerstatus::Berekend) << b.tekst;
+    EXPECT_NEAR(a.sucroseRecept, 75, 1e-9);
+    EXPECT_EQ(a.sucrosePer10L, a.sucroseRecept);
+    EXPECT_NEAR(b.sucroseRecept, 150, 1e-8);
+    EXPECT_EQ(b.sucrosePer10L, b.sucroseRecept / 20 * 10);
+    EXPECT_NEAR(b.suikerPer10L, a.suikerPer10L, 1e-9);
+    EXPECT_EQ(b.suikerPer10L, b.sucrosePer10L * suikerfactor(Suikersoort::DextroseWatervrij));
+    // 20 l of wort make twice the bottled beer; 23 l of it take the same sugar.
+    EXPECT_NEAR(b.volumeNb, 2 * a.volumeNb, 1e-12);
+    EXPECT_NEAR(b.suikerBatch, a.suikerBatch, 1e-9);
+}
+
+TEST(Bottelsuiker, BasisregelNoemtDeOmstandighedenZoalsGelezen)
+{
+    Ketenbasis basis;
+    const auto zet = [&](std::string_view veld, double waarde) {
+        for (std::size_t i = 0; i < ketenvelden().size(); ++i)
+            if (ketenvelden()[i].veld == veld)
+                basis.waarden[i] = waarde;
+    };
+    zet("tempeindgisting1Edit", 20);
+    zet("drukEdit", 1013);
+    zet("moutedit", 1500);
+    zet("totaalvolumeEdit", 10);
+    EXPECT_EQ(bottelsuikerBasisregel(basis),
+        "op basis van de pagina's: 20\u00A0°C, 1013\u00A0mbar, 1500\u00A0g mout, 10\u00A0l");
+    zet("tempeindgisting1Edit", 10.5);
+    zet("drukEdit", 2000);
+    zet("moutedit", 5000);
+    zet("totaalvolumeEdit", 19.75);
+    EXPECT_EQ(bottelsuikerBasisregel(basis),
+        "op basis van de pagina's: 10.5\u00A0°C, 2000\u00A0mbar, 5000\u00A0g mout, 19.75\u00A0l");
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The priming sugar beside the diagram of the page "bottelen", through its
-// widgets: the amounts of the model for the recipe and brewing-constants
-// windows, "Overnemen" into the page and the recipe window, and what the group
-// says instead of an amount.
+// widgets: the amounts of the model for the records the brewing-chain pages
+// give, "Overnemen" into the page and the recipe window, what the group says
+// instead of an amount, and a result that no longer matches its inputs.
 
 #include "applicatie.h"
 #include "bottelenpagina.h"
@@ -10,8 +10,11 @@
 #include "getallen.h"
 #include "hoofdvenster.h"
 #include "receptvenster.h"
+#include "rekenfout.h"
+#include "standaardinvoer.h"
 #include "testdialogen.h"
 #include "testhulp.h"
+#include "uitkomstenvenster.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -29,6 +32,14 @@ struct Venster : MetPagina<BottelenPagina> {
             qFatal("main window not active");
     }
     void typ(const QString& naam, const QString& tekst) const { typEnVerlaat(veld(naam), tekst); }
+    // A field of another page of the chain, typed there.
+    void typElders(const QString& naam, const QString& tekst) const
+    {
+        QLineEdit* v = veldIn(a.Form1.get(), naam);
+        toonPaginaVan(v);
+        typEnVerlaat(v, tekst);
+        toonPaginaVan(pagina);
+    }
     void bereken() const { klikKnop(pagina, "bottelsuikerBerekenButton"); }
     void overnemen() const { klikKnop(pagina, "overnemenButton"); }
     void kiesSuiker(int i) const
@@ -36,6 +47,7 @@ struct Venster : MetPagina<BottelenPagina> {
         klikKeuze(pagina->findChild<QRadioButton*>(QStringLiteral("suikersoortGroep_%1").arg(i)));
     }
     QLabel* melding() const { return pagina->findChild<QLabel*>("bottelsuikerMeldingLabel"); }
+    QLabel* basis() const { return pagina->findChild<QLabel*>("bottelsuikerBasisLabel"); }
     QStringList uitkomsten() const
     {
         QStringList teksten;
@@ -43,11 +55,24 @@ struct Venster : MetPagina<BottelenPagina> {
             teksten << tekst(naam);
         return teksten;
     }
-    // The model on the windows' records, with the glycerol factor of the page "gisten".
-    Bottelsuikeruitkomst model(double doel, Suikersoort soort, double batch) const
+    // The model on the records of the pages' fields: their defaults unless given,
+    // with the glycerol factor of the page "gisten".
+    static Bottelsuikeruitkomst model(double doel, Suikersoort soort, double batch,
+        const TRecept& recept = standaardRecept(), const TBrouwconstanten& constanten = standaardConstanten())
     {
-        return berekenBottelsuiker(a.receptForm->recept, a.brouwconstanten->constanten, glycerolfactor(), doel, soort,
-            batch);
+        return berekenBottelsuiker(recept, constanten, constanten.glycerolfactor, doel, soort, batch);
+    }
+    // Every field of the main window and the results window with its text, the
+    // group's own fields left out.
+    QStringList buitenDeGroep() const
+    {
+        QStringList teksten;
+        const QWidget* groep = pagina->findChild<QWidget*>("bottelsuikerGroep");
+        for (const QWidget* venster : { static_cast<QWidget*>(a.Form1.get()), static_cast<QWidget*>(a.uitkomsten.get()) })
+            for (const QLineEdit* v : venster->findChildren<QLineEdit*>())
+                if (!groep->isAncestorOf(v))
+                    teksten << v->objectName() + '=' + v->text();
+        return teksten;
     }
     static QStringList verwacht(const Bottelsuikeruitkomst& u)
     {
@@ -109,7 +134,7 @@ private slots:
         v.typ("batchvolumeEdit", batch);
         // Choosing the sugar calculates at once; "Bereken" gives the same.
         v.kiesSuiker(soort);
-        const Bottelsuikeruitkomst u = v.model(getalVan(doel), static_cast<Suikersoort>(soort), getalVan(batch));
+        const Bottelsuikeruitkomst u = Venster::model(getalVan(doel), static_cast<Suikersoort>(soort), getalVan(batch));
         QCOMPARE(u.status, Bottelsuikerstatus::Berekend);
         QVERIFY(u.suikerPer10L > 0);
         QCOMPARE(v.uitkomsten(), Venster::verwacht(u));
@@ -129,9 +154,9 @@ private slots:
         v.d.wis();
         v.overnemen();
         QCOMPARE(v.d.getoond.size(), 0);
-        const Bottelsuikeruitkomst u = v.model(2.4, Suikersoort::DextroseMonohydraat, 20);
+        const Bottelsuikeruitkomst u = Venster::model(2.4, Suikersoort::DextroseMonohydraat, 20);
         QCOMPARE(v.uitkomsten(), Venster::verwacht(u));
-        QCOMPARE(v.tekst("bottelsuikerEdit"), GetalNaarTekst(u.sucrosePer10L, 2, 2));
+        QCOMPARE(v.tekst("bottelsuikerEdit"), GetalNaarTekst(u.sucroseRecept, 2, 2));
         const QString inRecept = tekstVan(v.a.receptForm.get(), "bottelSEdit");
         QCOMPARE(inRecept, GetalNaarTekst(u.sucrosePer10L, 4, 4));
         QCOMPARE_EQ(v.a.receptForm->recept.bottelsuiker, LeesGetal(inRecept, v.d));
@@ -142,6 +167,148 @@ private slots:
         QCOMPARE(v.tekst("bottelsuikerEdit"), GetalNaarTekst(u.sucrosePer10L, 2, 2));
     }
 
+    void overnemenVoorHetVolumeVanDePagina()
+    {
+        // 20 l of wort on "brouwen": the page gets the sugar for its 20 l, the
+        // recipe window for its 10 l.
+        Venster v;
+        v.typElders("totaalvolumeEdit", "20");
+        v.typElders("moutedit", "3000");
+        v.d.wis();
+        v.overnemen();
+        QCOMPARE(v.d.getoond.size(), 0);
+        TRecept R = standaardRecept();
+        R.totaalvolume = 20;
+        R.moutgewicht = 3000;
+        const Bottelsuikeruitkomst u = Venster::model(2.4, Suikersoort::Sucrose, 20, R);
+        QCOMPARE(u.status, Bottelsuikerstatus::Berekend);
+        QCOMPARE(v.tekst("bottelsuikerEdit"), GetalNaarTekst(u.sucroseRecept, 2, 2));
+        QCOMPARE(tekstVan(v.a.receptForm.get(), "bottelSEdit"), GetalNaarTekst(u.sucroseRecept / 2, 4, 4));
+        QCOMPARE(v.tekst("suikerPer10lEdit"), GetalNaarTekst(u.sucroseRecept / 2, 2, 1));
+        QCOMPARE(v.basis()->text(),
+            QStringLiteral("op basis van de pagina's: 20\u00A0°C, 1013\u00A0mbar, 3000\u00A0g mout, 20\u00A0l"));
+        // Taking it over changes no input of the calculation: the figures stay.
+        QCOMPARE(v.uitkomsten(), Venster::verwacht(u));
+    }
+
+    void rekentMetDePaginasNietMetDeVensters()
+    {
+        // Cold and under pressure on this page, more malt on "brouwen"; the
+        // recipe window keeps its 1500 g at 20 °C without overpressure.
+        Venster v;
+        v.a.Form1->Button1Click();
+        v.a.uitkomsten->ToonUitkomsten(v.werk().resultaat);
+        const Procesrecords werk = v.werk();
+        const QString status = v.a.Form1->findChild<QLabel*>("statusTekst")->text();
+        v.typ("tempeindgisting1Edit", "10");
+        v.typ("drukEdit", "2000");
+        v.typElders("moutedit", "5000");
+        const QStringList voor = v.buitenDeGroep();
+        v.d.wis();
+        v.bereken();
+        QCOMPARE(v.d.getoond.size(), 0);
+
+        TRecept R = standaardRecept();
+        R.tempeindgisting = 10;
+        R.druk = 1;
+        R.moutgewicht = 5000;
+        const Bottelsuikeruitkomst u = Venster::model(2.4, Suikersoort::Sucrose, 20, R);
+        QCOMPARE(u.status, Bottelsuikerstatus::Berekend);
+        QCOMPARE(v.uitkomsten(), Venster::verwacht(u));
+        // The beer racked cold under 1 bar overpressure already holds most of it.
+        QVERIFY(u.co2ZonderSuiker > 2.2);
+        QCOMPARE(v.basis()->text(),
+            QStringLiteral("op basis van de pagina's: 10\u00A0°C, 2000\u00A0mbar, 5000\u00A0g mout, 10\u00A0l"));
+        QVERIFY(!isRood(v.basis()));
+        QVERIFY(v.melding()->text().isEmpty());
+
+        // A run on copies: no record, no other field, not the status bar nor the
+        // results window (its "Alc vol% voor bottelen" included) changes.
+        QVERIFY(bitGelijk(v.werk().recept, werk.recept));
+        QVERIFY(bitGelijk(v.werk().constanten, werk.constanten));
+        QVERIFY(bitGelijk(v.werk().resultaat, werk.resultaat));
+        QCOMPARE(v.buitenDeGroep(), voor);
+        QVERIFY(!tekstVan(v.a.uitkomsten.get(), "alcvolpVoorBottelenEdit").isEmpty());
+        QVERIFY(v.a.Form1->findChild<QLabel*>("statusTekst")->text().startsWith(status));
+    }
+
+    void veldZonderGetalOfRekenfout_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("mout") << "moutedit" << "15OO" << "mout (pagina brouwen) is geen getal: \"15OO\"";
+        QTest::newRow("glycerolfactor") << "glycerolfactorgistingEdit" << "1 "
+                                        << "glycerolfactor (pagina gisten) is geen getal: \"1 \"";
+        QTest::newRow("druk") << "drukEdit" << "1013,25" << "druk einde gisting (pagina bottelen) is geen getal: \"1013,25\"";
+        QTest::newRow("doel") << "doelco2Edit" << "2,4" << "gewenst CO2-gehalte is geen getal: \"2,4\"";
+        QTest::newRow("batch") << "batchvolumeEdit" << "twintig" << "bier om te bottelen is geen getal: \"twintig\"";
+        TRecept zonderVolume = standaardRecept();
+        zonderVolume.totaalvolume = 0;
+        QString fout = QStringLiteral("(geen fout)");
+        try {
+            BerekenBrouwproces(zonderVolume, standaardConstanten(), 1);
+        } catch (const RekenFout& f) {
+            fout = QString::fromUtf8(f.what()) + '.';
+        }
+        QTest::newRow("rekenfout") << "totaalvolumeEdit" << "0" << fout;
+    }
+    void veldZonderGetalOfRekenfout()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, tekst);
+        QFETCH(QString, reden);
+        Venster v;
+        if (v.pagina->findChild<QLineEdit*>(veld))
+            v.typ(veld, tekst);
+        else
+            v.typElders(veld, tekst);
+        v.d.wis();
+        v.bereken();
+        // Said in the group's line, in red, without a box; no figure, no basis.
+        QCOMPARE(v.d.getoond.size(), 0);
+        QCOMPARE(v.melding()->text(), reden);
+        QVERIFY(isRood(v.melding()));
+        QVERIFY(v.basis()->text().isEmpty());
+        QCOMPARE(v.uitkomsten(), QStringList(uitkomstvelden.size(), QString()));
+        // "Overnemen" takes nothing over.
+        v.overnemen();
+        QCOMPARE(v.d.getoond.size(), 0);
+        QCOMPARE(v.tekst("bottelsuikerEdit"), QStringLiteral("75"));
+    }
+
+    void uitkomstVerdwijntAlsDeInvoerVerandert_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("doel") << "doelco2Edit" << "2.6";
+        QTest::newRow("batch") << "batchvolumeEdit" << "19";
+        QTest::newRow("mout op brouwen") << "moutedit" << "1600";
+        QTest::newRow("temperatuur") << "tempeindgisting1Edit" << "12";
+        QTest::newRow("glycerol op gisten") << "glycerolfactorgistingEdit" << "1.2";
+        QTest::newRow("uitkoken") << "alcoholrestEdit" << "0.003";
+    }
+    void uitkomstVerdwijntAlsDeInvoerVerandert()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, tekst);
+        Venster v;
+        v.bereken();
+        QVERIFY(!v.tekst("suikerPer10lEdit").isEmpty());
+        QVERIFY(!v.basis()->text().isEmpty());
+        if (v.pagina->findChild<QLineEdit*>(veld))
+            v.typ(veld, tekst);
+        else
+            v.typElders(veld, tekst);
+        QCOMPARE(v.uitkomsten(), QStringList(uitkomstvelden.size(), QString()));
+        QVERIFY(v.basis()->text().isEmpty());
+        QVERIFY(v.melding()->text().isEmpty());
+        // The bottling sugar of the page is no input: the calculation replaces it.
+        v.bereken();
+        v.typ("bottelsuikerEdit", "90");
+        QVERIFY(!v.tekst("suikerPer10lEdit").isEmpty());
+    }
+
     void hetBierBevatAlGenoeg()
     {
         Venster v;
@@ -150,7 +317,7 @@ private slots:
         v.typ("doelco2Edit", "0.5");
         v.d.wis();
         v.bereken();
-        const Bottelsuikeruitkomst u = v.model(0.5, Suikersoort::Sucrose, 20);
+        const Bottelsuikeruitkomst u = Venster::model(0.5, Suikersoort::Sucrose, 20);
         QCOMPARE(u.status, Bottelsuikerstatus::AlGenoeg);
         QCOMPARE(v.melding()->text(), GetalNaarTekst(u.co2ZonderSuiker, 1, 2).prepend("het bier bevat al ")
                                           + QStringLiteral(" volumes CO2"));

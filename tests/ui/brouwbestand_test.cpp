@@ -9,9 +9,13 @@
 #include "logmodel.h"
 #include "hoofdvenster.h"
 #include "informatievenster.h"
+#include "ketenberekening.h"
 #include "receptvenster.h"
+#include "rekenfout.h"
+#include "standaardinvoer.h"
 #include "brouwconstantenvenster.h"
 #include "testdialogen.h"
+#include "uitkokenpagina.h"
 #include "testhulp.h"
 #include "uitkomstenvenster.h"
 #include "velden.h"
@@ -21,6 +25,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -347,6 +352,102 @@ private slots:
         // No handler ran on the way: the texts that are no numbers gave no warning.
         QCOMPARE(p.d.soorten(), (QStringList { "bewaar", "open" }));
         QCOMPARE(p.d.onverwacht, 0);
+    }
+
+    // After Openen the brewing chain runs as "Bereken" would, on copies of the
+    // opened fields: its yellow fields and the status bar show the figures, the
+    // working records and the modified state stay as opened, no box appears.
+    void openenBerekentDeKeten()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath("stout.brouw");
+        const auto vul = [](Programma& x) {
+            x.veld("moutedit")->setText(QStringLiteral("2200"));
+            x.veld("tempeindgisting1Edit")->setText(QStringLiteral("12"));
+            // The beer sample by volume, as its group's click makes it.
+            x.a.Form1->findChild<RadioGroep*>("biermonsterGroup")->setItemIndex(0);
+            x.a.Form1->findChild<UitkokenPagina*>()->biermonsterGroupClick();
+            x.veld("biermonstervolEdit")->setText(QStringLiteral("80"));
+        };
+        Programma bewaard;
+        vul(bewaard);
+        bewaard.bewaarAls(pad);
+        const Werkgegevens werk = bewaard.werk();
+        // What "Bereken" shows for the same fields.
+        Programma bereken;
+        vul(bereken);
+        bereken.a.Form1->Button1Click();
+        const QLabel* status = bereken.a.Form1->findChild<QLabel*>("statusTekst");
+        QVERIFY(!status->text().isEmpty());
+
+        Programma p;
+        p.open(pad);
+        QCOMPARE(p.d.soorten(), QStringList { "open" });
+        QStringList velden;
+        for (const Resultaatveld& v : procesvelden())
+            velden << QString::fromLatin1(v.veld);
+        for (const char* naam : monstervelden())
+            velden << QString::fromLatin1(naam);
+        for (const QString& naam : velden) {
+            QVERIFY2(!p.veld(qPrintable(naam))->text().isEmpty(), qPrintable(naam));
+            QCOMPARE(p.veld(qPrintable(naam))->text(), bereken.veld(qPrintable(naam))->text());
+        }
+        QCOMPARE(p.a.Form1->findChild<QLabel*>("statusTekst")->text(), status->text());
+        QVERIFY(bitGelijk(p.werk().recept, werk.recept));
+        QVERIFY(bitGelijk(p.werk().constanten, werk.constanten));
+        QVERIFY(bitGelijk(p.werk().resultaat, werk.resultaat));
+        QVERIFY(!p.b.isGewijzigd());
+        QCOMPARE(p.hoofd()->windowTitle(), QStringLiteral("stout.brouw – ") + basistitel);
+
+        // Nieuw: nothing calculated, nothing in the status bar.
+        p.doe("actieNieuw");
+        QVERIFY(p.veld("beginSGEdit")->text().isEmpty());
+        QCOMPARE(p.a.Form1->findChild<QLabel*>("statusTekst")->text(), QString());
+    }
+
+    void openenZonderUitkomst_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("mout") << "moutedit" << "15OO" << "mout (pagina brouwen) is geen getal: \"15OO\"";
+        QTest::newRow("biermonster") << "biermonstergewEdit" << "x"
+                                     << "gewicht biermonster (pagina uitkoken alcohol) is geen getal: \"x\"";
+        TRecept zonderVolume = standaardRecept();
+        zonderVolume.totaalvolume = 0;
+        QString fout;
+        try {
+            BerekenBrouwproces(zonderVolume, standaardConstanten(), 1);
+        } catch (const RekenFout& f) {
+            fout = QString::fromUtf8(f.what());
+        }
+        QTest::newRow("rekenfout") << "totaalvolumeEdit" << "0" << fout;
+    }
+    void openenZonderUitkomst()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QString, tekst);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        const QString pad = map.filePath("fout.brouw");
+        Programma bewaard;
+        bewaard.veld(qPrintable(veld))->setText(tekst);
+        bewaard.bewaarAls(pad);
+
+        // The fields of an earlier calculation are emptied, every one of them.
+        Programma p;
+        p.a.Form1->Button1Click();
+        QVERIFY(!p.veld("SGdestilaatEdit")->text().isEmpty());
+        p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
+        p.open(pad);
+        QCOMPARE(p.d.soorten(), (QStringList { "opslaan", "open" }));
+        for (const Resultaatveld& v : procesvelden())
+            QVERIFY2(p.veld(v.veld)->text().isEmpty(), v.veld);
+        for (const char* naam : monstervelden())
+            QVERIFY2(p.veld(naam)->text().isEmpty(), naam);
+        QCOMPARE(p.a.Form1->findChild<QLabel*>("statusTekst")->text(), QStringLiteral("niet berekend: ") + reden);
+        QCOMPARE(p.veld(qPrintable(veld))->text(), tekst);
+        QVERIFY(!p.b.isGewijzigd());
     }
 
     void gekoppeldeLezingBlijftNaOpenen()

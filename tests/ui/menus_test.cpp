@@ -187,6 +187,51 @@ private slots:
         QCOMPARE_LE(std::abs(f->vergisting - getalVan(tekstVan(v.a.uitkomsten.get(), "VsEdit"))), 0.505);
     }
 
+    void statusbalkZegtWanneerDeInvoerIsGewijzigd()
+    {
+        Venster v;
+        const auto typOp = [&](const char* naam, const QString& tekst) {
+            QLineEdit* veld = veldIn(&v.hoofd, naam);
+            toonPaginaVan(veld);
+            typEnVerlaat(veld, tekst);
+        };
+        const QString gewijzigd = QStringLiteral(" (invoer gewijzigd)");
+        // Nothing calculated yet: nothing to be out of date.
+        typOp("moutedit", "1600");
+        QCOMPARE(v.status->text(), QString());
+
+        klikKnop(&v.hoofd, "Button1");
+        const QString bereken = v.status->text();
+        vergelijkMetResultaat(bereken, v.werk().resultaat);
+        // A field of the brewing chain changed since: the figures stay, marked.
+        typOp("vgrendEdit", "0.9");
+        QCOMPARE(v.status->text(), bereken + gewijzigd);
+        typOp("drukEdit", "2000");
+        QCOMPARE(v.status->text(), bereken + gewijzigd);
+        // Back to what was calculated: no longer out of date.
+        typOp("vgrendEdit", "0.97");
+        typOp("drukEdit", "1013.0");
+        QCOMPARE(v.status->text(), bereken);
+        // Fields outside the chain do not count.
+        typOp("doelco2Edit", "2.8");
+        typOp("beginSG1Edit", "1055");
+        QCOMPARE(v.status->text(), bereken);
+
+        // The next calculation that replaces the working result clears the mark,
+        // a fit as well as "Bereken".
+        typOp("moutedit", "1700");
+        QCOMPARE(v.status->text(), bereken + gewijzigd);
+        toonPaginaVan(v.pagina);
+        v.d.antwoorden = { false };
+        klikKnop(v.pagina, "Button5");
+        QVERIFY(v.status->text() != bereken);
+        vergelijkMetResultaat(v.status->text(), v.werk().resultaat);
+        typOp("moutedit", "1800");
+        QVERIFY(v.status->text().endsWith(gewijzigd));
+        klikKnop(&v.hoofd, "Button1");
+        vergelijkMetResultaat(v.status->text(), v.werk().resultaat);
+    }
+
     void statusbalkNaEenFoutLaatWegWatNietKan()
     {
         // A handler that replaces the result with a wort of SG 1 (Plato 0: no
@@ -198,6 +243,7 @@ private slots:
             water.wort.SG = 1;
             water.bier.SG = 1;
             v.werk().resultaat = water;
+            ++v.werk().runs; // as a process run that stores its result counts it
             deel(1, 0);
         });
         QCOMPARE(v.status->text(), QStringLiteral("OG 1000.0 · FG 1000.0 · 0.00 % vol"));

@@ -235,6 +235,9 @@ private slots:
         QTest::newRow("uitkoken") << "destilaatgewEdit" << "90" << "Button1" << false;
         QTest::newRow("losse berekeningen1") << "suikergewEdit" << "100" << "Button3" << false;
         QTest::newRow("infusie") << "moutgewichtEdit" << "4" << "BWButton" << false;
+        // A group or page with its own calculation: Enter runs that, not "Bereken".
+        QTest::newRow("bottelsuiker") << "doelco2Edit" << "2.6" << "bottelsuikerBerekenButton" << false;
+        QTest::newRow("decoctie") << "rust1Edit" << "63" << "decoctieButton" << false;
         QTest::newRow("eiwit") << "SG_ewEdit" << "1045" << "Button19" << false;
         QTest::newRow("EindSG") << "EindSG1Edit" << "1012" << "Button5" << false;
         QTest::newRow("EindSG, onleesbaar") << "EindSG1Edit" << "10,12" << "Button5" << true;

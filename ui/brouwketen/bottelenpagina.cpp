@@ -1,11 +1,14 @@
 #include "bottelenpagina.h"
 
 #include "bottelsuiker.h"
-#include "brouwconstantenvenster.h"
+#include "brouwketen.h"
 #include "diagram.h"
+#include "getallen.h"
 #include "handler.h"
 #include "receptvenster.h"
+#include "rekenfout.h"
 #include "tips.h"
+#include "toetsenbord.h"
 #include "veldregel.h"
 
 #include <QGroupBox>
@@ -84,7 +87,7 @@ const Diagram diagram{
 };
 
 // The group of the priming sugar, to the right of the diagram; positions inside it.
-constexpr QRect bottelsuikerPlek(602, 24, 270, 384);
+constexpr QRect bottelsuikerPlek(602, 24, 270, 430);
 constexpr int groepVeldX = 140;
 constexpr Veldregel doelRegel = { { "doelco2Edit", "2.4", Soort::Invoer, groepVeldX, 22, 56 }, "gewenst CO2-gehalte",
     "volumes",
@@ -121,8 +124,9 @@ Suikersoort suikersoortVan(int item)
 
 } // namespace
 
-BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
+BottelenPagina::BottelenPagina(Omgeving& omgeving, Brouwketen& keten, QWidget* ouder)
     : DiagramPagina(omgeving, diagram, ouder)
+    , keten_(keten)
 {
     constexpr auto in = Soort::Invoer;
     constexpr auto uit = Soort::Uitvoer;
@@ -155,6 +159,9 @@ BottelenPagina::BottelenPagina(Omgeving& omgeving, QWidget* ouder)
                          {"co2totaalEdit", "", uit, veldRechts, rCO2 + 4, 70},
                      });
     maakBottelsuikerGroep();
+    // A figure of the group that no longer matches its target or batch is not shown.
+    for (const Veldregel* regel : { &doelRegel, &batchRegel })
+        connect(veld(regel->veld.naam), &QLineEdit::textChanged, this, &BottelenPagina::wisBottelsuiker);
     // The group lies beside the diagram: the page is wider than the diagram alone
     // (in base pixels; the main window sizes its page control for the widest page).
     setProperty("basisBreedte", bottelsuikerPlek.right() + 9);
@@ -173,42 +180,76 @@ void BottelenPagina::maakBottelsuikerGroep()
     maakVeldregel(groep, batchRegel, 8);
 
     auto* bereken = maakKnop(groep, "bottelsuikerBerekenButton", QStringLiteral("Bereken"), QRect(8, 164, 90, 25),
-        QStringLiteral("Berekent de bottelsuiker voor het gewenste CO2-gehalte uit het recept- en het "
-                       "brouwconstantenformulier."));
+        QStringLiteral("Berekent de bottelsuiker voor het gewenste CO2-gehalte uit de velden van de pagina's "
+                       "brouwen, gisten, bottelen en uitkoken alcohol, zoals \"Bereken\" ze leest."));
     connect(bereken, &QPushButton::clicked, this, &BottelenPagina::bottelsuikerBerekenButtonClick);
+    // Enter in a field of the group calculates the priming sugar, not the whole chain.
+    zetHoofdknop(groep, bereken);
     auto* overnemen = maakKnop(groep, "overnemenButton", QStringLiteral("Overnemen"), QRect(106, 164, 100, 25),
-        QStringLiteral("Zet de berekende hoeveelheid, als gram kristalsuiker per 10 l gekookte wort, in het veld "
-                       "bottelsuiker van deze pagina en van het receptformulier."));
+        QStringLiteral("Zet de berekende hoeveelheid kristalsuiker in het veld bottelsuiker van deze pagina, voor "
+                       "het totale volume van de pagina brouwen, en per 10 l gekookte wort in het receptformulier."));
     connect(overnemen, &QPushButton::clicked, this, &BottelenPagina::overnemenButtonClick);
 
     for (const Veldregel& regel : uitkomstRegels)
         maakVeldregel(groep, regel, 8);
-    melding_ = maakMeldingLabel(groep, "bottelsuikerMeldingLabel", 8, 334, 254);
+    basis_ = maakMeldingLabel(groep, "bottelsuikerBasisLabel", 8, 334, 254);
+    basis_->setToolTip(QStringLiteral("De omstandigheden van de pagina's waarmee de bottelsuiker is berekend: "
+                                      "temperatuur en druk aan het einde van de gisting, mout en totaal volume."));
+    melding_ = maakMeldingLabel(groep, "bottelsuikerMeldingLabel", 8, 366, 254);
+}
+
+void BottelenPagina::volgKetenvelden()
+{
+    // bottelsuikerEdit is no input of the calculation, which replaces it, and
+    // "Overnemen" writes it.
+    for (const Ketenveld& v : ketenvelden())
+        if (QLatin1String(v.veld) != QLatin1String("bottelsuikerEdit"))
+            connect(keten_.veld(v.veld), &QLineEdit::textChanged, this, &BottelenPagina::wisBottelsuiker);
+}
+
+void BottelenPagina::wisBottelsuiker()
+{
+    for (const Veldregel& regel : uitkomstRegels)
+        veld(regel.veld.naam)->clear();
+    toonMelding(basis_, QString(), false);
+    toonMelding(melding_, QString(), false);
 }
 
 Bottelsuikeruitkomst BottelenPagina::berekenBottelsuikerGroep()
 {
-    for (const Veldregel& regel : uitkomstRegels)
-        veld(regel.veld.naam)->clear();
-    toonMelding(melding_, QString(), false);
-
-    const double doel = lees(doelRegel.veld.naam);
-    const double batch = lees(batchRegel.veld.naam);
-    const Suikersoort soort = suikersoortVan(radio("suikersoortGroep")->itemIndex());
-    const Bottelsuikeruitkomst u = berekenBottelsuiker(omgeving_.vensters.recept->recept,
-        omgeving_.vensters.brouwconstanten->constanten, omgeving_.leesGlycerolfactor(), doel, soort, batch);
+    wisBottelsuiker();
+    Bottelsuikeruitkomst u;
+    try {
+        // Without a box: a text that is no number is never taken for another number.
+        const auto getal = [this](const Veldregel& regel) {
+            return getalOfWeigering(regel.label, veld(regel.veld.naam)->text().toStdString());
+        };
+        const double doel = getal(doelRegel);
+        const double batch = getal(batchRegel);
+        const Suikersoort soort = suikersoortVan(radio("suikersoortGroep")->itemIndex());
+        const Ketenbasis basis = keten_.leesBasis();
+        u = berekenBottelsuiker(basis.recept, basis.constanten, basis.glycerolfactorGisting, doel, soort, batch);
+        if (u.status != Bottelsuikerstatus::Geweigerd)
+            toonMelding(basis_, QString::fromStdString(bottelsuikerBasisregel(basis)), false);
+    } catch (const Veldweigering& weigering) {
+        toonMelding(melding_, QString::fromUtf8(weigering.what()), true);
+        return {};
+    } catch (const RekenFout& fout) {
+        toonMelding(melding_, QString::fromUtf8(fout.what()) + QLatin1Char('.'), true);
+        return {};
+    }
 
     const bool geweigerd = u.status == Bottelsuikerstatus::Geweigerd;
     toonMelding(melding_, QString::fromStdString(u.tekst), geweigerd);
     if (geweigerd)
         return u;
     if (u.status == Bottelsuikerstatus::Berekend) {
-        schrijf("suikerPer10lEdit", u.suikerPer10L, 2, 1);
-        schrijf("suikerBatchEdit", u.suikerBatch, 2, 1);
+        schrijfUitkomst("suikerPer10lEdit", u.suikerPer10L, 2, 1);
+        schrijfUitkomst("suikerBatchEdit", u.suikerBatch, 2, 1);
     }
-    schrijf("co2ZonderSuikerEdit", u.co2ZonderSuiker, 2, 2);
-    schrijf("alcoholVoorBottelenEdit", u.alcoholVoor, 2, 2);
-    schrijf("alcoholNaBottelenEdit", u.alcoholNa, 2, 2);
+    schrijfUitkomst("co2ZonderSuikerEdit", u.co2ZonderSuiker, 2, 2);
+    schrijfUitkomst("alcoholVoorBottelenEdit", u.alcoholVoor, 2, 2);
+    schrijfUitkomst("alcoholNaBottelenEdit", u.alcoholNa, 2, 2);
     return u;
 }
 
@@ -223,8 +264,9 @@ void BottelenPagina::overnemenButtonClick()
         const Bottelsuikeruitkomst u = berekenBottelsuikerGroep();
         if (u.status != Bottelsuikerstatus::Berekend)
             return;
-        // The recipe holds sucrose; the page writes it as ReceptNaarInvoer does.
-        schrijf("bottelsuikerEdit", u.sucrosePer10L, 2, 2);
+        // The recipe holds sucrose: the page's for its own volume of wort, written
+        // as ReceptNaarInvoer does; the recipe window's for its 10 l.
+        schrijf("bottelsuikerEdit", u.sucroseRecept, 2, 2);
         omgeving_.vensters.recept->vulBottelsuiker(u.sucrosePer10L);
     });
 }
