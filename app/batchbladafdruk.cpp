@@ -147,12 +147,12 @@ std::vector<Bladsectie> batchbladSecties(TForm1& hoofd, const Batchkop& kop)
 {
     Omgeving& omgeving = hoofd.omgeving();
     std::vector<Bladsectie> secties { batchsectie(kop) };
-    if (Bladsectie s = uitkomstsectie(omgeving.werk.resultaat); !s.regels.empty())
+    const Brouwketen& keten = hoofd.brouwketen();
+    const Vensters& vensters = omgeving.vensters;
+    for (Bladsectie& s : ketensecties([&keten](const char* naam) { return keten.veld(naam)->text().toStdString(); },
+             vensters.recept ? &vensters.recept->recept : nullptr,
+             vensters.brouwconstanten ? &vensters.brouwconstanten->constanten : nullptr))
         secties.push_back(std::move(s));
-    if (omgeving.vensters.recept)
-        voegInvoerToe(secties, omgeving.vensters.recept, QStringLiteral("Recept"));
-    if (omgeving.vensters.brouwconstanten)
-        voegInvoerToe(secties, omgeving.vensters.brouwconstanten, QStringLiteral("Brouwconstanten"));
     for (const char* naam : meetpaginas)
         if (auto* pagina = hoofd.findChild<QWidget*>(QString::fromLatin1(naam)))
             voegInvoerToe(secties, pagina, tabtekstVan(hoofd, pagina));

@@ -1,10 +1,13 @@
 #include "batchblad.h"
 
 #include "getaltekst.h"
+#include "ketenberekening.h"
+#include "rekenfout.h"
 #include "uitkomsten.h"
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 namespace {
 
@@ -53,10 +56,26 @@ constexpr Kengetal kengetallen[] = {
     { "eiwitnbEdit", "eiwit bier", "g/100 ml" },
 };
 
+// Characters of a word after which the layout may break the line. A word longer
+// than a line is broken anywhere; laying out one such word costs the square of
+// its length, so a long one gets a break opportunity (a zero-width space) every
+// so many characters and the layout stays linear in the text.
+constexpr int woordstuk = 32;
+
 std::string alsHtml(std::string_view tekst)
 {
     std::string uit;
+    uit.reserve(tekst.size());
+    int inWoord = 0; // characters since the last blank or break opportunity
     for (const char c : tekst) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool vervolgbyte = (byte & 0xC0) == 0x80; // inside a UTF-8 character
+        if (isBlanco(c)) {
+            inWoord = 0;
+        } else if (!vervolgbyte && ++inWoord > woordstuk) {
+            uit += "&#8203;";
+            inWoord = 1;
+        }
         switch (c) {
         case '&': uit += "&amp;"; break;
         case '<': uit += "&lt;"; break;
@@ -127,7 +146,7 @@ Bladsectie batchsectie(const Batchkop& kop)
     return { "Batch",
              { { "naam", kop.naam, "" },
                { "brouwdatum", kop.datum, "" },
-               { "volume bij bottelen", kop.volumeLiter > 0 ? getalNaarTekst(kop.volumeLiter, 1, 1) : "", "l" } } };
+               { "volume bij bottelen", kop.volumeLiter > 0 ? getaltekst(kop.volumeLiter, 1, 1) : "", "l" } } };
 }
 
 Bladsectie uitkomstsectie(const TBrouwresultaat& r)
@@ -138,10 +157,112 @@ Bladsectie uitkomstsectie(const TBrouwresultaat& r)
     for (const Kengetal& k : kengetallen) {
         const Resultaatveld* u = uitkomstveld(k.veld);
         assert(u && "a key figure the results window does not have");
-        s.regels.push_back({ k.label, getalNaarTekst(u->waarde(r), u->breedte, u->decimalen), k.eenheid });
+        s.regels.push_back({ k.label, getaltekst(u->waarde(r), u->breedte, u->decimalen), k.eenheid });
     }
     return s;
 }
+
+namespace {
+
+// The label of a field of the pages on the sheet.
+Bladregel ketenregel(const Ketenveld& v, std::string waarde) { return { v.label, std::move(waarde), v.eenheid }; }
+
+// drukEdit's mbar from a record's bar over atmospheric pressure, without the
+// noise of the conversion in the last digits: as the page would show it.
+std::string millibarTekst(double druk)
+{
+    std::string t = getaltekst(millibarUitDruk(druk), 1, 6);
+    while (t.back() == '0')
+        t.pop_back();
+    if (t.back() == '.')
+        t.pop_back();
+    return t;
+}
+
+// The window's value of a field of the pages, and whether the pages hold another.
+struct Vensterwaarde {
+    double waarde;
+    bool anders;
+};
+Vensterwaarde vensterwaarde(const Ketenveld& v, const Ketenbasis& basis, const TRecept& R, const TBrouwconstanten& C)
+{
+    if (v.recept)
+        return { R.*v.recept, R.*v.recept != basis.recept.*v.recept };
+    return { C.*v.constante, C.*v.constante != basis.constanten.*v.constante };
+}
+
+std::string alcoholTekst(const TBrouwresultaat& r)
+{
+    const Resultaatveld* u = uitkomstveld("alcvolpEdit");
+    return getaltekst(u->waarde(r), u->breedte, u->decimalen);
+}
+
+} // namespace
+
+std::vector<Bladsectie> ketensecties(const Veldtekst& tekstVan, const TRecept* vensterRecept,
+                                     const TBrouwconstanten* vensterConstanten)
+{
+    Bladsectie uitkomsten { "Uitkomsten", {} };
+    Bladsectie recept { "Recept", {} };
+    Bladsectie constanten { "Brouwconstanten", {} };
+    for (std::size_t i = 0; i < ketenvelden().size(); ++i) {
+        const Ketenveld& v = ketenvelden()[i];
+        const std::string tekst = tekstVan(v.veld);
+        const auto getal = leesGetalTekst(tekst);
+        (i < aantalReceptvelden ? recept : constanten)
+            .regels.push_back(ketenregel(v, getal ? korteGetaltekst(*getal) : tekst));
+    }
+
+    std::optional<Ketenbasis> basis;
+    try {
+        basis = leesKetenbasis(tekstVan);
+        uitkomsten = uitkomstsectie(BerekenBrouwproces(basis->recept, basis->constanten, basis->glycerolfactorGisting));
+    } catch (const Veldweigering& weigering) {
+        uitkomsten.regels.push_back({ "niet berekend", weigering.what(), "" });
+    } catch (const RekenFout& fout) {
+        uitkomsten.regels.push_back({ "niet berekend", std::string(fout.what()) + '.', "" });
+    }
+    std::vector<Bladsectie> secties { std::move(uitkomsten), std::move(recept), std::move(constanten) };
+    if (!basis || !vensterRecept || !vensterConstanten)
+        return secties;
+
+    Bladsectie fit { formulierentitel, {} };
+    for (const Ketenveld& v : ketenvelden()) {
+        const auto [waarde, anders] = vensterwaarde(v, *basis, *vensterRecept, *vensterConstanten);
+        if (anders)
+            fit.regels.push_back(ketenregel(v, v.millibar ? millibarTekst(waarde) : korteGetaltekst(waarde)));
+    }
+    if (fit.regels.empty())
+        return secties;
+    std::string alcohol;
+    try {
+        alcohol = alcoholTekst(BerekenBrouwproces(*vensterRecept, *vensterConstanten, basis->glycerolfactorGisting));
+    } catch (const RekenFout& fout) {
+        alcohol = std::string("niet berekend: ") + fout.what() + '.';
+    }
+    fit.regels.push_back({ "alcohol met deze waarden", alcohol, "% vol" });
+    secties.push_back(std::move(fit));
+    return secties;
+}
+
+namespace {
+
+// The first tekens characters of a UTF-8 text, with "…" when there were more.
+std::string afgekapt(std::string tekst, std::size_t tekens)
+{
+    std::size_t geteld = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80)
+            continue; // inside a character
+        if (geteld++ == tekens) {
+            tekst.resize(i);
+            return tekst + "…";
+        }
+    }
+    return tekst;
+}
+
+} // namespace
 
 Bladtabel laatsteMetingen(const std::vector<Logregel>& regels, const std::vector<Logevaluatie>& evaluaties,
                           std::size_t aantal)
@@ -153,7 +274,7 @@ Bladtabel laatsteMetingen(const std::vector<Logregel>& regels, const std::vector
     for (std::size_t i = n > aantal ? n - aantal : 0; i < n; ++i) {
         const Logregel& r = regels[i];
         const Logevaluatie& e = evaluaties[i];
-        std::string notitie = r.notitie;
+        std::string notitie = afgekapt(r.notitie, bladNotitie);
         if (e.uitkomst.status == Rijstatus::Ongeldig || e.uitkomst.status == Rijstatus::Onrealistisch) {
             const std::string status = e.uitkomst.status == Rijstatus::Ongeldig ? "ongeldig" : "onrealistisch";
             notitie = notitie.empty() ? status : status + "; " + notitie;

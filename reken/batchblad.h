@@ -5,6 +5,7 @@
 
 #include "brouwproces.h"
 #include "logcellen.h"
+#include "veldwaarde.h"
 
 #include <string>
 #include <string_view>
@@ -51,12 +52,27 @@ bool heeftUitkomst(const TBrouwresultaat& r);
 // shown beneath the table, not as a line.
 Bladsectie batchsectie(const Batchkop& kop);
 
-// The key figures of the working process (gravities, alcohol, CO2, attenuation,
+// The key figures of a process result (gravities, alcohol, CO2, attenuation,
 // sugar and protein per 100 ml), each written as the results window writes it:
-// the same row of its table, the same width and decimals. Empty before the
-// first run. A figure that faults ends the sheet with RekenFout, as it would
-// end the results window's fill.
+// the same row of its table, the same width and decimals, but never "-0.00".
+// Empty for a result without a wort. A figure that faults ends the sheet with
+// RekenFout, as it would end the results window's fill.
 Bladsectie uitkomstsectie(const TBrouwresultaat& r);
+
+// The sheet's own process run, on copies of the brewing-chain pages' inputs
+// (tekstVan gives the text of each field "Bereken" reads), in this order:
+// "Uitkomsten", the run's key figures, or why there are none; "Recept" and
+// "Brouwconstanten", the fields as the run read them (a number as the shortest
+// text that reads back the same, a text that is not one as it stands); and,
+// where the recipe or brewing-constants window holds other values than the
+// pages (after a fit), a block with those values and the alcohol the process
+// gives for them (with the pages' glycerol factor of the fermentation).
+// vensterRecept, vensterConstanten: the windows' records; null without windows.
+std::vector<Bladsectie> ketensecties(const Veldtekst& tekstVan, const TRecept* vensterRecept,
+                                     const TBrouwconstanten* vensterConstanten);
+
+// The title of the block of other values in the windows.
+inline constexpr const char* formulierentitel = "Formulieren (fit), anders dan de pagina's";
 
 // A table of the sheet: column headings and rows of texts as shown.
 struct Bladtabel {
@@ -70,9 +86,15 @@ struct Bladtabel {
 // page below the chart.
 inline constexpr std::size_t bladMetingen = 30;
 
+// How many characters of a reading's note the sheet shows; a longer note ends in
+// "…" (the whole note stays in the log). A row of the sheet's table stays a few
+// lines high, and laying out the table stays linear in the log's text.
+inline constexpr std::size_t bladNotitie = 160;
+
 // The last (at most aantal) readings of a fermentation log, oldest first, with
-// their cells and figures as the log's table shows them; a row that could not
-// be evaluated says so where its note stands. evaluaties belong to regels, one each.
+// their cells and figures as the log's table shows them, notes cut to
+// bladNotitie characters; a row that could not be evaluated says so where its
+// note stands. evaluaties belong to regels, one each.
 Bladtabel laatsteMetingen(const std::vector<Logregel>& regels, const std::vector<Logevaluatie>& evaluaties,
                           std::size_t aantal = bladMetingen);
 

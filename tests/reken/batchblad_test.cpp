@@ -4,9 +4,11 @@
 #include "rekenfout.h"
 #include "standaardinvoer.h"
 #include "uitkomsten.h"
+#include "vensterstandaard.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -165,6 +167,145 @@ TEST(Batchblad, LaatsteMetingenVanHetGistingsverloop)
     EXPECT_NE(html.find("onrealistisch; koud"), std::string::npos);
     log.metingen.rijen.clear();
     EXPECT_EQ(batchbladHtml({}, {}, &log).find("Gistingsverloop"), std::string::npos);
+}
+
+// The fields "Bereken" reads as the pages start, by name; changes on top.
+Veldtekst paginas(std::map<std::string, std::string> anders = {})
+{
+    std::map<std::string, std::string> t {
+        { "moutedit", "1500" }, { "extrasuikerEdit", "0" }, { "totaalvolumeEdit", "10.00" },
+        { "bottelsuikerEdit", "75" }, { "bottelwaterEdit", "0" }, { "tempeindgisting1Edit", "20" },
+        { "drukEdit", "1013" }, { "extrahbedit", "0.75" }, { "M_S_Edit", "0.9" }, { "vgbEdit", "0.65" },
+        { "dextrineedit", "0.97" }, { "eiwitfactoredit", "0.05" }, { "eiwitfactorwortkokenedit", "0.7" },
+        { "vgrendEdit", "0.97" }, { "eiwitfactorgistingEdit", "0.9" }, { "glycerolfactorgistingEdit", "1" },
+        { "eiwitfactor_bottelEdit", "1" }, { "bv1Edit", "0.98" }, { "alcomzetEdit", "0.484" },
+        { "co2Editomzet", "0.4629" }, { "bvrend2Edit", "0.95" }, { "krimp_verdampEdit", "0.999" },
+        { "alcomzetbottelEdit", "0.484" }, { "eiwitfactoruitkokenEdit", "0.95" }, { "alcoholrestEdit", "0.002" },
+        { "alcoholvervlogenEdit", "0.002" },
+    };
+    for (const auto& [veld, tekst] : anders)
+        t[veld] = tekst;
+    return [t](const char* veld) { return t.at(veld); };
+}
+
+const Bladsectie* sectieVan(const std::vector<Bladsectie>& secties, const std::string& titel)
+{
+    for (const Bladsectie& s : secties)
+        if (s.titel == titel)
+            return &s;
+    return nullptr;
+}
+
+std::string regelIn(const Bladsectie* s, const std::string& label)
+{
+    if (!s)
+        return "(geen sectie)";
+    for (const Bladregel& r : s->regels)
+        if (r.label == label)
+            return r.waarde + (r.eenheid.empty() ? "" : " " + r.eenheid);
+    return "(geen regel " + label + ")";
+}
+
+TEST(Batchblad, KetensectiesVanDePaginas)
+{
+    // 5000 g malt on the page, the recipe window's 1500: two batches, each labelled.
+    const TRecept vensterRecept = standaardVensterrecept();
+    const TBrouwconstanten vensterConstanten = standaardVensterconstanten();
+    const auto secties = ketensecties(paginas({ { "moutedit", "5000" }, { "totaalvolumeEdit", "20.0" } }),
+                                      &vensterRecept, &vensterConstanten);
+    std::vector<std::string> titels;
+    for (const Bladsectie& s : secties)
+        titels.push_back(s.titel);
+    EXPECT_EQ(titels, (std::vector<std::string> { "Uitkomsten", "Recept", "Brouwconstanten", formulierentitel }));
+
+    // The run of the pages' own inputs, the process by hand.
+    TRecept R = standaardRecept();
+    R.moutgewicht = 5000;
+    R.totaalvolume = 20;
+    EXPECT_EQ(secties[0], uitkomstsectie(BerekenBrouwproces(R, standaardConstanten(), 1)));
+    const Bladsectie* recept = sectieVan(secties, "Recept");
+    ASSERT_EQ(recept->regels.size(), 7u);
+    EXPECT_EQ(regelIn(recept, "mout"), "5000 g");
+    EXPECT_EQ(regelIn(recept, "totaal volume"), "20 l");
+    EXPECT_EQ(regelIn(recept, "druk einde gisting"), "1013 mbar");
+    const Bladsectie* constanten = sectieVan(secties, "Brouwconstanten");
+    ASSERT_EQ(constanten->regels.size(), 19u);
+    EXPECT_EQ(regelIn(constanten, "eiwitfactor bieruitkoken"), "0.95");
+
+    // The windows' other values in the page's units, and the alcohol they give.
+    const Bladsectie* fit = sectieVan(secties, formulierentitel);
+    ASSERT_TRUE(fit);
+    std::vector<std::string> regels;
+    for (const Bladregel& r : fit->regels)
+        regels.push_back(r.label + " = " + r.waarde + " " + r.eenheid);
+    const TBrouwresultaat vensters = BerekenBrouwproces(vensterRecept, vensterConstanten, 1);
+    EXPECT_EQ(regels, (std::vector<std::string> { "mout = 1500 g", "totaal volume = 10 l", "druk einde gisting = 1000 mbar",
+                          "eiwitfactor bieruitkoken = 0.8 ", "vervlogen alcohol = 0.004 g/ml",
+                          "alcohol met deze waarden = " + getalNaarTekst(vensters.alcvolp, 2, 2) + " % vol" }));
+
+    // Windows that hold what the pages hold: no block.
+    const TRecept gelijkRecept = standaardRecept();
+    const TBrouwconstanten gelijkeConstanten = standaardConstanten();
+    const auto gelijk = ketensecties(paginas(), &gelijkRecept, &gelijkeConstanten);
+    EXPECT_EQ(gelijk.size(), 3u);
+    EXPECT_EQ(ketensecties(paginas(), nullptr, nullptr).size(), 3u);
+}
+
+TEST(Batchblad, KetensectiesZonderUitkomst)
+{
+    const TRecept vensterRecept = standaardVensterrecept();
+    const TBrouwconstanten vensterConstanten = standaardVensterconstanten();
+    // A field that holds no number: the run is refused, naming it; the field as typed.
+    const auto geweigerd = ketensecties(paginas({ { "moutedit", "15OO" } }), &vensterRecept, &vensterConstanten);
+    ASSERT_EQ(geweigerd.size(), 3u);
+    EXPECT_EQ(geweigerd[0].regels,
+              (std::vector<Bladregel> { { "niet berekend", "mout (pagina brouwen) is geen getal: \"15OO\"", "" } }));
+    EXPECT_EQ(regelIn(&geweigerd[1], "mout"), "15OO g");
+    // A fault of the process: its message.
+    TRecept nul = standaardRecept();
+    nul.totaalvolume = 0;
+    std::string melding;
+    try {
+        BerekenBrouwproces(nul, standaardConstanten(), 1);
+    } catch (const RekenFout& f) {
+        melding = std::string(f.what()) + '.';
+    }
+    ASSERT_FALSE(melding.empty());
+    const auto fout = ketensecties(paginas({ { "totaalvolumeEdit", "0" } }), &vensterRecept, &vensterConstanten);
+    EXPECT_EQ(fout[0].regels, (std::vector<Bladregel> { { "niet berekend", melding, "" } }));
+}
+
+TEST(Batchblad, LangWoordKrijgtBreekpunten)
+{
+    // A word longer than a line gets a break opportunity every 32 characters, never
+    // inside a character: the layout stays linear in the text.
+    const std::string zwsp = "&#8203;";
+    const std::string woord(100, 'x');
+    const std::string html = batchbladHtml({ "", "", 0, woord + " kort" }, {});
+    const std::string stuk(32, 'x');
+    EXPECT_NE(html.find(stuk + zwsp + stuk + zwsp + stuk + zwsp + "xxxx kort"), std::string::npos);
+    std::string e;
+    for (int i = 0; i < 40; ++i)
+        e += "é";
+    const std::string metAccent = batchbladHtml({ "", "", 0, e }, {});
+    EXPECT_NE(metAccent.find(e.substr(0, 64) + zwsp + e.substr(64)), std::string::npos);
+    // Words of ordinary length stay as they are.
+    EXPECT_EQ(batchbladHtml({ "", "", 0, "droog gehopt" }, {}).find(zwsp), std::string::npos);
+}
+
+TEST(Batchblad, LangeNotitieVanEenMetingAfgekapt)
+{
+    std::string lang;
+    for (std::size_t i = 0; i < bladNotitie + 40; ++i)
+        lang += "é";
+    std::vector<Logregel> regels { { 1772373600, 1.030, std::nullopt, false, std::nullopt, lang },
+        { 1772377200, 1.020, std::nullopt, false, std::nullopt, std::string(bladNotitie, 'a') } };
+    std::vector<Logevaluatie> evaluaties(2);
+    evaluaties[0].uitkomst.status = Rijstatus::Onrealistisch;
+    const Bladtabel t = laatsteMetingen(regels, evaluaties);
+    EXPECT_EQ(t.rijen[0].back(), "onrealistisch; " + lang.substr(0, 2 * bladNotitie) + "…");
+    // A note of exactly the length stays whole.
+    EXPECT_EQ(t.rijen[1].back(), std::string(bladNotitie, 'a'));
 }
 
 } // namespace

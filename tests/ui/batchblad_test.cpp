@@ -3,6 +3,10 @@
 
 #include "batchbladafdruk.h"
 #include "applicatie.h"
+#include "eindsgpagina.h"
+#include "getaltekst.h"
+#include "receptvenster.h"
+#include "brouwconstantenvenster.h"
 #include "gistingsverlooppagina.h"
 #include "hoofdvenster.h"
 #include "logmodel.h"
@@ -17,6 +21,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -99,11 +105,18 @@ private slots:
         QCOMPARE(waardeVan(uitkomsten, "vergistbare suiker wort", "g/100 ml"), tekstVan(u, "vgbsuikerEdit"));
         QCOMPARE(waardeVan(uitkomsten, "eiwit bier", "g/100 ml"), tekstVan(u, "eiwitnbEdit"));
 
-        // The windows' fields with their captions and units.
-        QCOMPARE(waardeVan(sectie(secties, "Recept"), "mout gewicht [1]", "g/10l"), QStringLiteral("1500"));
-        QCOMPARE(waardeVan(sectie(secties, "Recept"), "temperatuur einde gisting tbv CO2 oplossen", "grC"),
-                 QStringLiteral("20"));
+        // The recipe and constants of the run, from the pages, with their units.
+        QCOMPARE(waardeVan(sectie(secties, "Recept"), "mout", "g"), QStringLiteral("1500"));
+        QCOMPARE(waardeVan(sectie(secties, "Recept"), "temperatuur einde gisting", "°C"), QStringLiteral("20"));
+        QCOMPARE(waardeVan(sectie(secties, "Recept"), "druk einde gisting", "mbar"), QStringLiteral("1013"));
         QVERIFY2(alles.contains(QStringLiteral("  extraheerbaar | 0.75 | \n")), qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("  eiwitfactor bieruitkoken | 0.95 | \n")), qPrintable(alles));
+        // The windows start with other values for three of them: a block of their own.
+        const Bladsectie* vensters = sectie(secties, formulierentitel);
+        QCOMPARE(waardeVan(vensters, "druk einde gisting", "mbar"), QStringLiteral("1000"));
+        QCOMPARE(waardeVan(vensters, "eiwitfactor bieruitkoken"), QStringLiteral("0.8"));
+        QCOMPARE(waardeVan(vensters, "vervlogen alcohol", "g/ml"), QStringLiteral("0.004"));
+        QCOMPARE(vensters->regels.size(), 4u);
         // The measurement pages: the chosen method and the readings as typed.
         QVERIFY2(alles.contains(QStringLiteral("  Meetmethode | BeginSG-EindSG | \n")), qPrintable(alles));
         QVERIFY2(alles.contains(QStringLiteral("wort – BeginSG | 1050 | \n")), qPrintable(alles));
@@ -115,12 +128,54 @@ private slots:
         QCOMPARE(p.d.getoond.size(), 0);
     }
 
-    void geenUitkomstenVoorBereken()
+    // The sheet runs the process on the pages itself: its figures need no
+    // "Bereken", and belong to the pages even after a fit that left other values
+    // in the windows and in the working result.
+    void uitkomstenVanDePaginasNaEenFit()
     {
         Programma p;
+        QLineEdit* mout = veldIn(&p.hoofd, "moutedit");
+        mout->setText(QStringLiteral("5000"));
+        auto* eindSG = p.hoofd.findChild<EindSGPagina*>();
+        p.d.antwoorden = { true };
+        klikKnop(eindSG, "Button5");
+        QCOMPARE(p.d.teksten("vraag").size(), 1);
         const auto secties = batchbladSecties(p.hoofd, {});
-        QVERIFY(!sectie(secties, "Uitkomsten"));
-        QVERIFY(sectie(secties, "Recept"));
+
+        // What "Bereken" on the same pages shows in the results window.
+        Programma ander;
+        veldIn(&ander.hoofd, "moutedit")->setText(QStringLiteral("5000"));
+        ander.hoofd.Button1Click();
+        ander.a.uitkomsten->ToonUitkomsten(ander.hoofd.omgeving().werk.resultaat);
+        const Bladsectie* uitkomsten = sectie(secties, "Uitkomsten");
+        for (const auto& [label, eenheid, veld] : { std::tuple { "begin-SG (OG)", "", "beginSGEdit" },
+                 std::tuple { "alcohol", "% vol", "alcvolpEdit" }, std::tuple { "CO2", "volumes", "co2volumesEdit" } })
+            QCOMPARE(waardeVan(uitkomsten, label, eenheid), tekstVan(ander.a.uitkomsten.get(), veld));
+        QCOMPARE(waardeVan(sectie(secties, "Recept"), "mout", "g"), QStringLiteral("5000"));
+        // The fit's values, as the windows hold them, and the alcohol they give.
+        const Bladsectie* vensters = sectie(secties, formulierentitel);
+        const TRecept& R = p.a.receptForm->recept;
+        const TBrouwconstanten& C = p.a.brouwconstanten->constanten;
+        QCOMPARE(waardeVan(vensters, "mout", "g"), QString::fromStdString(korteGetaltekst(R.moutgewicht)));
+        QCOMPARE(waardeVan(vensters, "vergistbaar deel moutsuiker"), QString::fromStdString(korteGetaltekst(C.vgb)));
+        const QString fitAlcohol = GetalNaarTekst(BerekenBrouwproces(R, C, 1).alcvolp, 2, 2);
+        QCOMPARE(waardeVan(vensters, "alcohol met deze waarden", "% vol"), fitAlcohol);
+        QVERIFY(fitAlcohol != waardeVan(uitkomsten, "alcohol", "% vol"));
+        // Nothing of this changed a record or a field.
+        QCOMPARE(mout->text(), QStringLiteral("5000"));
+        QVERIFY(tekstVan(&p.hoofd, "beginSGEdit").isEmpty());
+    }
+
+    // A page field that holds no number: the sheet says why it has no figures.
+    void uitkomstenGeweigerd()
+    {
+        Programma p;
+        veldIn(&p.hoofd, "bv1Edit")->setText(QStringLiteral("0,98"));
+        const auto secties = batchbladSecties(p.hoofd, {});
+        QCOMPARE(waardeVan(sectie(secties, "Uitkomsten"), "niet berekend"),
+                 QStringLiteral("bierverlies rendement 1 (pagina gisten) is geen getal: \"0,98\""));
+        QCOMPARE(waardeVan(sectie(secties, "Brouwconstanten"), "bierverlies rendement 1"), QStringLiteral("0,98"));
+        QCOMPARE(p.d.getoond.size(), 0);
     }
 
     void batchkopOpHetBlad()
