@@ -196,6 +196,9 @@ private slots:
         // The cross-check only for a row read with the refractometer alone.
         QCOMPARE(p.cel(r, "eind-SG Novotný").isEmpty(), SG != QString() || Brix.isEmpty());
         QCOMPARE(p.cel(r, "status"), QString());
+        // The figures' tooltip says what they are evaluated with: the windows' records.
+        QVERIFY(p.cel(r, "% vol", Qt::ToolTipRole).contains(QStringLiteral("recept- en brouwconstantenformulier")));
+        QCOMPARE(p.cel(r, "status", Qt::ToolTipRole), QString());
         QCOMPARE(p.d.getoond.size(), 0);
     }
 

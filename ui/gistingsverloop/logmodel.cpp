@@ -46,6 +46,10 @@ const Kolomdef kolomdefs[] = {
 const std::vector<int> metingkolommen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 const std::vector<int> ijkpuntkolommen = {0, 1, 3, 4, 14};
 
+// The tooltip of a figure of a row: what the log evaluates it with.
+const char* const figuurbasis = "Berekend met het recept- en brouwconstantenformulier (daar staat wat een fit "
+                                "vond), niet met de velden van de pagina's brouwen tot uitkoken alcohol.";
+
 const QColor ongeldigKleur(255, 170, 170);
 const QColor uitkomstKleur(255, 255, 204);
 
@@ -183,7 +187,8 @@ QVariant Logmodel::data(const QModelIndex& index, int rol) const
     case Qt::BackgroundRole:
         return k.figuur == Figuur::Status && probleem ? ongeldigKleur : uitkomstKleur;
     case Qt::ToolTipRole:
-        return probleem ? QVariant(QString::fromStdString(u.reden)) : QVariant();
+        return probleem ? QVariant(QString::fromStdString(u.reden))
+            : k.figuur == Figuur::Status ? QVariant() : QVariant(QString::fromUtf8(figuurbasis));
     case Qt::TextAlignmentRole:
         return k.figuur == Figuur::Status ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
