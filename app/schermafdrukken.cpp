@@ -339,6 +339,14 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
     };
     auto* decoctie = hoofd.findChild<DecoctiePagina*>();
     naKlik(decoctie, QStringLiteral("decoctie"), [&] { decoctie->decoctieButtonClick(); });
+    if (decoctie) {
+        // A schedule it cannot do: a rest at the boiling temperature, said on the page.
+        QLineEdit* rust = decoctie->findChild<QLineEdit*>(QStringLiteral("rust1Edit"));
+        const QString was = rust->text();
+        rust->setText(QStringLiteral("100"));
+        naKlik(decoctie, QStringLiteral("decoctie-geweigerd"), [&] { decoctie->decoctieButtonClick(); });
+        rust->setText(was);
+    }
     auto* bottelen = hoofd.findChild<BottelenPagina*>();
     naKlik(bottelen, QStringLiteral("bottelsuiker"), [&] { bottelen->bottelsuikerBerekenButtonClick(); });
     auto* eindsg = hoofd.findChild<EindSGPagina*>();
@@ -352,6 +360,14 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
             naKlik(eindsg, QStringLiteral("alcohol-ter-vergelijking-") + QString::fromUtf8(naam),
                    [&] { eindsg->Button5Click(); });
         }
+        // A final gravity above the original: the fit faults, the formulas still show.
+        eindsg->findChild<RadioGroep*>(QStringLiteral("RadioGroup2"))->setItemIndex(0);
+        eindsg->RadioGroup2Click();
+        QLineEdit* og = eindsg->findChild<QLineEdit*>(QStringLiteral("beginSG1Edit"));
+        const QString was = og->text();
+        og->setText(QStringLiteral("1000"));
+        naKlik(eindsg, QStringLiteral("alcohol-zonder-fit"), [&] { eindsg->Button5Click(); });
+        og->setText(was);
     }
     hoofd.PageControl1->setCurrentIndex(0);
     return alles;
