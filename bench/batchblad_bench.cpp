@@ -4,35 +4,16 @@
 // time grows in proportion to the note, not with its square: a note of 300,000
 // characters takes about a second, one in the log no longer than none.
 
-#include "applicatie.h"
 #include "batchbladafdruk.h"
-#include "dialogen.h"
 #include "gistingsverlooppagina.h"
 #include "hoofdvenster.h"
+#include "stillebench.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QTextDocument>
 
-#include <optional>
 #include <string>
 
 namespace {
-
-// Answers nothing: the benchmarks lay out the sheet without dialogs.
-class GeenDialogen final : public Dialogen {
-public:
-    void waarschuwing(const QString&) override { }
-    void informatie(const QString&) override { }
-    void bericht(const QString&) override { }
-    bool vraagJa(const QString&) override { return false; }
-    void fout(const QString&) override { }
-    Opslaanantwoord vraagOpslaan(const QString&) override { return Opslaanantwoord::Negeren; }
-    std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
-    bool kiesPrinter(QPrinter&) override { return false; }
-};
 
 // Words as a brewer writes them, to a length; or, from a logger that pasted
 // its data in, one word without a blank.
@@ -89,13 +70,4 @@ BENCHMARK(woordVanBatch)->Arg(30'000)->Arg(300'000)->Unit(benchmark::kMillisecon
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zetApplicatie(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return draaiBenchmarks(argc, argv); }

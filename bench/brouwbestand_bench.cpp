@@ -3,36 +3,16 @@
 // putting back into some 300 controls). Target: under 50 ms each for a batch,
 // under 2 s for the worst files of the largest size the program opens.
 
-#include "applicatie.h"
 #include "bestanden.h"
 #include "brouwbestand.h"
 #include "brouwsel.h"
 #include "brouwseltoestand.h"
-#include "dialogen.h"
 #include "hoofdvenster.h"
+#include "stillebench.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QTemporaryDir>
 
-#include <optional>
-
 namespace {
-
-// Answers nothing: the benchmarks open and save by name, without dialogs.
-class GeenDialogen final : public Dialogen {
-public:
-    void waarschuwing(const QString&) override { }
-    void informatie(const QString&) override { }
-    void bericht(const QString&) override { }
-    bool vraagJa(const QString&) override { return false; }
-    void fout(const QString&) override { }
-    Opslaanantwoord vraagOpslaan(const QString&) override { return Opslaanantwoord::Negeren; }
-    std::optional<QString> openBestand(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> bewaarBestand(const QString&, const QString&) override { return std::nullopt; }
-    bool kiesPrinter(QPrinter&) override { return false; }
-};
 
 struct Programma {
     GeenDialogen d;
@@ -162,13 +142,4 @@ BENCHMARK(openenRegels)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zetApplicatie(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return draaiBenchmarks(argc, argv); }
