@@ -75,12 +75,24 @@ else
     overgeslagen groff
 fi
 
+# Each man page names the version and the day it was built, in its heading and its text.
+for man in "$prefix"/share/man/man1/*.1.gz; do
+    kop=$(gzip -dc "$man" | head -1)
+    [[ "$kop" =~ ^\.TH\ [A-Z-]+\ 1\ \"[0-9]{4}-[0-9]{2}-[0-9]{2}\"\ \"Brouwlab\ $versie\" ]] \
+        || fout "$(basename "$man") does not name version and build date: $kop"
+    gzip -dc "$man" | grep -q "^This page describes Brouwlab $versie, built on [0-9-]*\.$" \
+        || fout "$(basename "$man") does not say which build it describes"
+done
+gzip -dc "$prefix/share/man/man1/brouwlab.1.gz" | grep -q 'standaardinstellingen' \
+    || fout "brouwlab.1 does not describe --standaardinstellingen"
+
 # The installed program answers --help, --version and a wrong option without a display.
 zonderScherm() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/brouwlab" "$@"; }
 uit=$(zonderScherm --version 2>&1) || fout "--version ended with $?: $uit"
 [ "$uit" = "Brouwlab $versie" ] || fout "--version printed '$uit'"
 uit=$(zonderScherm --help 2>&1) || fout "--help ended with $?: $uit"
 grep -q "brouwsel dat bij het starten wordt geopend" <<<"$uit" || fout "--help printed '$uit'"
+grep -q -- "--standaardinstellingen" <<<"$uit" || fout "--help does not list --standaardinstellingen"
 uit=$(zonderScherm --unknown 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fout "--unknown ended with $status"
