@@ -4,8 +4,10 @@
 #include "hoofdvenster.h"
 #include "icoon.h"
 #include "informatievenster.h"
+#include "instellingen.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "scherm.h"
 #include "toetsenbord.h"
 #include "uitkomstenvenster.h"
 #include "velden.h"
@@ -47,6 +49,7 @@ public:
 
 void zetProgramma(QCoreApplication& app)
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Brouwlab"));
     QCoreApplication::setApplicationName(QStringLiteral("Brouwlab"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BROUWLAB_VERSIE));
     // Loaded by file name, so that the system locale plays no part; the default
@@ -78,13 +81,21 @@ void zetApplicatie(QApplication& app)
 }
 
 Applicatie::Applicatie(Dialogen& dialogen)
+    : eigenInstellingen_(Instellingen::standaard())
+{
+    bouw(dialogen, *eigenInstellingen_);
+}
+
+Applicatie::Applicatie(Dialogen& dialogen, Instellingen& instellingen) { bouw(dialogen, instellingen); }
+
+void Applicatie::bouw(Dialogen& dialogen, Instellingen& instellingen)
 {
     const QFont lettertype = QApplication::font();
     {
         // Built at the base font, every window gets exactly the layout of its
         // tables; zetStandaardLettertype then lays them all out for the real font.
         const MetBasisLettertype basis;
-        Form1 = std::make_unique<TForm1>(dialogen);
+        Form1 = std::make_unique<TForm1>(dialogen, instellingen);
         Omgeving& omgeving = Form1->omgeving();
         Form2 = std::make_unique<TForm2>();
         brouwconstanten = std::make_unique<TBierparameterForm>(omgeving);
@@ -104,6 +115,11 @@ Applicatie::Applicatie(Dialogen& dialogen)
         koppelEnter(venster);
     }
     maakPaginaToetsen(Form1->PageControl1, Form1.get());
+    // The secondary windows open centred on the main window; Esc closes them.
+    for (QWidget* venster : std::initializer_list<QWidget*> {
+             Form2.get(), brouwconstanten.get(), uitkomsten.get(), receptForm.get(), Form3.get() })
+        maakBijvenster(venster, Form1.get());
+    Form1->herstelVensterstand();
 }
 
 // The secondary windows go before the main window whose records they use.

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Dialogen;
+class Instellingen;
 class QApplication;
 class QCoreApplication;
 class TForm1;
@@ -15,8 +16,8 @@ class Tuitkomstform;
 class TreceptForm;
 class TForm3;
 
-// Name, version and Qt's Dutch texts: all that the command line needs, before
-// there is a window.
+// Name, organisation (where the settings are kept), version and Qt's Dutch
+// texts: all that the command line needs, before there is a window.
 void zetProgramma(QCoreApplication& app);
 
 // zetProgramma, then the application title, icon, style and font, and a
@@ -25,8 +26,19 @@ void zetProgramma(QCoreApplication& app);
 void zetApplicatie(QApplication& app);
 
 struct Applicatie {
+    // With instellingen: the main window starts with the zoom, size and place they
+    // remember, and every window keeps what it remembers there. Without: the
+    // defaults, remembered only while the windows live.
+    Applicatie(Dialogen& dialogen, Instellingen& instellingen);
     explicit Applicatie(Dialogen& dialogen);
     ~Applicatie();
+
+private:
+    void bouw(Dialogen& dialogen, Instellingen& instellingen);
+    // The defaults, when no settings were given; before the windows that use them.
+    std::unique_ptr<Instellingen> eigenInstellingen_;
+
+public:
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;

@@ -8,6 +8,7 @@
 #include "logmodel.h"
 #include "handler.h"
 #include "hoofdvenster.h"
+#include "instellingen.h"
 #include "receptvenster.h"
 
 #include <QAction>
@@ -231,9 +232,12 @@ void exporteerBatchbladPdf(TForm1& hoofd, const Batchkop& kop)
     const QString pdf = QStringLiteral(".pdf");
     const QString begin = voorgesteldeNaam(QString::fromStdString(kop.naam), QStringLiteral("batchblad"), pdf,
         Voorstel::Brouwsel);
-    const auto naam = hoofd.omgeving().dialogen.bewaarBestand(begin, QStringLiteral("PDF-bestand|*.pdf"));
+    Instellingen& instellingen = hoofd.omgeving().instellingen;
+    const auto naam = hoofd.omgeving().dialogen.bewaarBestand(instellingen.beginpad(Bestandssoort::Export, begin),
+                                                              QStringLiteral("PDF-bestand|*.pdf"));
     if (!naam)
         return;
+    instellingen.onthoudMap(Bestandssoort::Export, *naam);
     schrijfAtomisch(metExtensie(*naam, { pdf }), alsPdf(*blad));
 }
 

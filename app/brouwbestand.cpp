@@ -7,6 +7,7 @@
 #include "dialogen.h"
 #include "gistingsverlooppagina.h"
 #include "handler.h"
+#include "instellingen.h"
 #include "omgeving.h"
 #include "receptvenster.h"
 #include "velden.h"
@@ -19,7 +20,9 @@
 #include <QKeySequence>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstring>
@@ -28,6 +31,7 @@ namespace {
 
 const QString filter = QStringLiteral("Brouwsels|*.brouw");
 const QString extensie = QStringLiteral(".brouw");
+const QString recentSleutel = QStringLiteral("recent/bestanden");
 
 template <class T>
 void voegToe(QByteArray& bytes, const T& record)
@@ -137,10 +141,10 @@ void Brouwbestand::zetSchoon()
 
 QString Brouwbestand::titel() const
 {
+    const QString ster = isGewijzigd() ? QStringLiteral("*") : QString();
     if (bestandsnaam_.isEmpty())
-        return basistitel_;
-    return QFileInfo(bestandsnaam_).fileName() + (isGewijzigd() ? QStringLiteral("*") : QString())
-        + QStringLiteral(" – ") + basistitel_;
+        return ster.isEmpty() ? basistitel_ : QStringLiteral("naamloos* – ") + basistitel_;
+    return QFileInfo(bestandsnaam_).fileName() + ster + QStringLiteral(" – ") + basistitel_;
 }
 
 Brouwseltoestand Brouwbestand::toestand() const { return verzamelToestand(vensters_, omgeving_); }
@@ -236,10 +240,10 @@ void Brouwbestand::openen()
     voerUit(omgeving_.dialogen, [this] {
         if (!magVerdergaan())
             return;
-        const auto naam = omgeving_.dialogen.openBestand(laatsteMap_, filter);
+        const auto naam = omgeving_.dialogen.openBestand(omgeving_.instellingen.beginpad(Bestandssoort::Brouwsel), filter);
         if (!naam)
             return;
-        laatsteMap_ = QFileInfo(*naam).absolutePath();
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Brouwsel, *naam);
         laad(*naam);
     });
 }
@@ -274,6 +278,7 @@ void Brouwbestand::laad(const QString& naam)
     bestandsnaam_ = naam;
     zetSchoon();
     emit geopend();
+    onthoudRecent(naam);
     if (!gelezen.onbekend.isEmpty())
         omgeving_.dialogen.waarschuwing(
             QStringLiteral("\"%1\" bevat gegevens die dit programma niet kent; ze zijn overgeslagen:\r%2")
@@ -290,8 +295,8 @@ void Brouwbestand::bewaar(const QString& naam)
                 .arg(brouwselMaximum / (1024 * 1024)));
     schrijfAtomisch(naam, tekst);
     bestandsnaam_ = naam;
-    laatsteMap_ = QFileInfo(naam).absolutePath();
     zetSchoon();
+    onthoudRecent(naam);
 }
 
 bool Brouwbestand::opslaan()
@@ -314,17 +319,62 @@ bool Brouwbestand::opslaanAls()
     voerUit(omgeving_.dialogen, [&] {
         QString voorstel = bestandsnaam_;
         if (voorstel.isEmpty()) {
-            voorstel = voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("brouwsel"), extensie, Voorstel::Brouwsel);
-            if (!laatsteMap_.isEmpty())
-                voorstel = laatsteMap_ + QLatin1Char('/') + voorstel;
+            voorstel = omgeving_.instellingen.beginpad(Bestandssoort::Brouwsel,
+                voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("brouwsel"), extensie, Voorstel::Brouwsel));
         }
         auto naam = omgeving_.dialogen.bewaarBestand(voorstel, filter);
         if (!naam)
             return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Brouwsel, *naam);
         bewaar(metExtensie(*naam, { extensie }));
         gelukt = true;
     });
     return gelukt;
+}
+
+QStringList Brouwbestand::recent() const
+{
+    // Whatever the settings hold: absolute paths, each once, at most maxRecent.
+    QStringList namen;
+    for (const QString& naam : omgeving_.instellingen.teksten(recentSleutel))
+        if (QFileInfo(naam).isAbsolute() && !namen.contains(naam) && namen.size() < maxRecent)
+            namen << naam;
+    return namen;
+}
+
+void Brouwbestand::zetRecent(const QStringList& namen)
+{
+    omgeving_.instellingen.zet(recentSleutel, namen);
+    emit recentGewijzigd();
+}
+
+void Brouwbestand::onthoudRecent(const QString& naam)
+{
+    const QString pad = QFileInfo(naam).absoluteFilePath();
+    QStringList namen = recent();
+    namen.removeAll(pad);
+    namen.prepend(pad);
+    zetRecent(namen.mid(0, maxRecent));
+}
+
+void Brouwbestand::wisRecent() { zetRecent({}); }
+
+void Brouwbestand::openRecent(const QString& naam)
+{
+    laatVeldLos();
+    if (!QFileInfo(naam).isFile()) {
+        QStringList namen = recent();
+        namen.removeAll(naam);
+        zetRecent(namen);
+        if (auto* venster = qobject_cast<QMainWindow*>(hoofdvenster_))
+            venster->statusBar()->showMessage(
+                QStringLiteral("\"%1\" bestaat niet meer en is uit de lijst gehaald.").arg(naam), 10000);
+        return;
+    }
+    voerUit(omgeving_.dialogen, [&] {
+        if (magVerdergaan())
+            laad(naam);
+    });
 }
 
 void Brouwbestand::toonBrouwselgegevens()
@@ -341,6 +391,42 @@ void Brouwbestand::toonBrouwselgegevens()
     });
     venster->open();
 }
+
+namespace {
+
+// "Recent geopend": the files of the list, numbered, each with its path as tooltip,
+// and "Lijst wissen"; filled again whenever the list changes.
+QMenu* maakRecentMenu(QMenu* bestand, Brouwbestand& b)
+{
+    auto* menu = new QMenu(QStringLiteral("&Recent geopend"), bestand);
+    menu->setObjectName(QStringLiteral("menuRecent"));
+    menu->setToolTipsVisible(true);
+    const auto vul = [menu, &b] {
+        menu->clear();
+        const QStringList namen = b.recent();
+        for (int i = 0; i < namen.size(); ++i) {
+            const QString naam = namen[i];
+            // && would underline the next letter; a file name may hold one.
+            QString tekst = QFileInfo(naam).fileName();
+            tekst.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            QAction* actie = menu->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(tekst));
+            actie->setObjectName(QStringLiteral("actieRecent%1").arg(i + 1));
+            actie->setToolTip(naam);
+            actie->setStatusTip(naam);
+            QObject::connect(actie, &QAction::triggered, &b, [&b, naam] { b.openRecent(naam); });
+        }
+        menu->addSeparator();
+        QAction* wissen = menu->addAction(QStringLiteral("Lijst wissen"));
+        wissen->setObjectName(QStringLiteral("actieRecentWissen"));
+        QObject::connect(wissen, &QAction::triggered, &b, [&b] { b.wisRecent(); });
+        menu->setEnabled(!namen.isEmpty());
+    };
+    vul();
+    QObject::connect(&b, &Brouwbestand::recentGewijzigd, menu, vul);
+    return menu;
+}
+
+} // namespace
 
 void voegBestandsactiesToe(QMenu* bestand, Brouwbestand& b)
 {
@@ -366,6 +452,8 @@ void voegBestandsactiesToe(QMenu* bestand, Brouwbestand& b)
         actie->setShortcut(a.toetsen);
         QObject::connect(actie, &QAction::triggered, &b, [&b, doe = a.doe] { doe(b); });
         bestand->insertAction(voor, actie);
+        if (std::strcmp(a.naam, "actieOpenen") == 0)
+            bestand->insertMenu(voor, maakRecentMenu(bestand, b));
         // The batch sheet's printing and export go after these, before Afsluiten.
         if (std::strcmp(a.naam, "actieOpslaanAls") == 0)
             bestand->insertSeparator(voor);

@@ -33,6 +33,14 @@ public:
     // false when it could not be opened, which the error box has said.
     bool open(const QString& naam);
 
+    // The brew files opened or saved last, most recent first, at most maxRecent.
+    QStringList recent() const;
+    static constexpr int maxRecent = 8;
+    // "Recent geopend": opens naam as Openen… does, after the save question. A
+    // file that no longer exists leaves the list, with a word in the status bar.
+    void openRecent(const QString& naam);
+    void wisRecent();
+
     // The menu's actions, also for the tests.
     void nieuw();
     void openen();
@@ -49,6 +57,8 @@ signals:
     void geopend();
     // Nieuw has put everything back as at start-up.
     void nieuwBegonnen();
+    // The list of recent files changed.
+    void recentGewijzigd();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -64,6 +74,8 @@ private:
     void bewaar(const QString& naam);
     void sluitAf();
     void zetSchoon();
+    void onthoudRecent(const QString& naam);
+    void zetRecent(const QStringList& namen);
 
     QWidget* hoofdvenster_;
     Omgeving& omgeving_;
@@ -72,13 +84,13 @@ private:
     Brouwseltoestand begin_;
     QString basistitel_;
     QString bestandsnaam_;
-    QString laatsteMap_;
     bool gewijzigd_ = false;
     bool laden_ = false;
     bool controleGepland_ = false;
     QByteArray opgeslagenRecords_;
 };
 
-// Nieuw, Openen…, Opslaan, Opslaan als… and Brouwselgegevens… at the top of the
-// menu bestand (before what is already there, such as Afsluiten).
+// Nieuw, Openen…, the submenu "Recent geopend", Opslaan, Opslaan als… and
+// Brouwselgegevens… at the top of the menu bestand (before what is already
+// there, such as Afsluiten).
 void voegBestandsactiesToe(QMenu* bestand, Brouwbestand& brouwbestand);

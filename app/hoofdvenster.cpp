@@ -18,10 +18,12 @@
 #include "icoon.h"
 #include "informatievenster.h"
 #include "infusiepagina.h"
+#include "instellingen.h"
 #include "losseberekeningen2pagina.h"
 #include "losseberekeningenpagina.h"
 #include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "scherm.h"
 #include "statusgetallen.h"
 #include "toetsenbord.h"
 #include "uitkokenpagina.h"
@@ -30,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,8 +45,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,6 +91,11 @@ QString statusregel(const Statusgetallen& s)
     return delen.join(QStringLiteral(" · "));
 }
 
+// The keys of what the main window remembers.
+const QString zoomSleutel = QStringLiteral("beeld/zoom");
+const QString plekSleutel = QStringLiteral("hoofdvenster/plek");
+const QString gemaximaliseerdSleutel = QStringLiteral("hoofdvenster/gemaximaliseerd");
+
 // The date this file was compiled; GCC takes it from SOURCE_DATE_EPOCH when that is set.
 QString bouwdatum()
 {
@@ -97,9 +108,9 @@ QString bouwdatum()
 
 #include <initializer_list>
 
-TForm1::TForm1(Dialogen& dialogen, QWidget* ouder)
+TForm1::TForm1(Dialogen& dialogen, Instellingen& instellingen, QWidget* ouder)
     : QMainWindow(ouder)
-    , omgeving_(dialogen)
+    , omgeving_(dialogen, instellingen)
     , brouwketen_(omgeving_, this)
     , standaardLettertype_(QApplication::font())
     , naHandler_([this] { volgWerkresultaat(); })
@@ -316,6 +327,65 @@ void TForm1::zetZoom(int procent)
     lettertype.setPointSizeF(standaardLettertype_.pointSizeF() * procent / 100);
     QApplication::setFont(lettertype);
     legUit();
+    omgeving_.instellingen.zet(zoomSleutel, procent);
+}
+
+void TForm1::herstelVensterstand()
+{
+    const Instellingen& instellingen = omgeving_.instellingen;
+    if (const auto procent = instellingen.geheel(zoomSleutel, zoomStappen.front(), zoomStappen.back()))
+        zetZoom(*procent);
+    if (const auto plek = instellingen.rechthoek(plekSleutel)) {
+        // The contents' place and size; a place off every screen is forgotten,
+        // the size still counts.
+        if (bereikbaar(*plek))
+            setGeometry(QRect(plek->topLeft(), size()));
+        const QSize maat = binnenScherm(plek->size(), this);
+        resize(maat);
+        if (maat != plek->size())
+            schuifOpScherm(this);
+        // The size the zoom asks for is still the program's; another is the user's.
+        standaardGrootte_ = maat == binnenScherm(sizeHint(), this) ? maat : QSize(0, 0);
+    }
+    if (instellingen.waarheid(gemaximaliseerdSleutel).value_or(false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::bewaarVensterstand()
+{
+    Instellingen& instellingen = omgeving_.instellingen;
+    // The contents' place and size of the window as it is when not maximised.
+    instellingen.zet(plekSleutel, normalGeometry().isValid() ? normalGeometry() : geometry());
+    instellingen.zet(gemaximaliseerdSleutel, isMaximized());
+}
+
+void TForm1::closeEvent(QCloseEvent* gebeurtenis)
+{
+    bewaarVensterstand();
+    QMainWindow::closeEvent(gebeurtenis);
+}
+
+void TForm1::showEvent(QShowEvent* gebeurtenis)
+{
+    QMainWindow::showEvent(gebeurtenis);
+    // The window system tells the frame once the window is shown: a size the
+    // program chose then fits the screen with it.
+    if (!gebeurtenis->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isFullScreen())
+                neemStandaardgrootte();
+        });
+}
+
+void TForm1::neemStandaardgrootte()
+{
+    if (standaardGrootte_.isValid() && size() != standaardGrootte_)
+        return;
+    const QSize maat = binnenScherm(sizeHint(), this);
+    if (maat != size())
+        resize(maat);
+    schuifOpScherm(this);
+    standaardGrootte_ = size();
 }
 
 void TForm1::Inzoomen() { zetZoom(zoomStappen[std::min<std::size_t>(zoomStap_ + 1, zoomStappen.size() - 1)]); }
@@ -348,6 +418,12 @@ void TForm1::legUit()
         if (const QVariant breedte = PageControl1->widget(i)->property("basisBreedte"); breedte.isValid())
             maat.setWidth(std::max(maat.width(), breedte.toInt() + 6));
     PageControl1->setFixedSize(geschaald(maat, factor));
+    // "Alcoholberekeningen" shows all its tabs, without scroll arrows, when the
+    // width of the pages allows: its page control grows from its table width
+    // towards what its tab bar asks.
+    const int tabbreedte = PageControl2->tabBar()->sizeHint().width() + geschaald(4, factor);
+    PageControl2->resize(
+        std::clamp(tabbreedte, geschaald(paginaMaat.width(), factor), PageControl1->width()), PageControl2->height());
 
     // The list as wide as its longest caption and as high as all of them, so that
     // every caption shows whatever the window's size.
@@ -367,10 +443,10 @@ void TForm1::legUit()
     // The new font has posted layout requests. Handled now, the sizes below are
     // those of the new font, and a request handled later cannot cut the new size.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    setMinimumSize(minimumSizeHint());
-    if (!standaardGrootte_.isValid() || size() == standaardGrootte_)
-        resize(sizeHint());
-    standaardGrootte_ = size();
+    // Neither the smallest nor the chosen size is larger than the screen: what
+    // does not fit, the page area scrolls.
+    setMinimumSize(binnenScherm(minimumSizeHint(), this));
+    neemStandaardgrootte();
 }
 
 void TForm1::volgWerkresultaat()

@@ -19,6 +19,9 @@
 
 class Brouwbestand;
 
+class Brouwbestand;
+class Instellingen;
+
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -45,7 +48,7 @@ class GecalibreerdePagina;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Dialogen& dialogen, QWidget* ouder = nullptr);
+    TForm1(Dialogen& dialogen, Instellingen& instellingen, QWidget* ouder = nullptr);
     ~TForm1() override;
 
     // Hands the secondary windows, created after this one, to the pages.
@@ -65,8 +68,16 @@ public:
     // secondary windows for it. The windows are built at the base font first.
     void zetStandaardLettertype(const QFont& lettertype);
     int zoom() const { return zoomStappen[zoomStap_]; }
-    // Sets the zoom to one of the steps; another value changes nothing.
+    // Sets the zoom to one of the steps, and remembers it; another value changes nothing.
     void zetZoom(int procent);
+
+    // The zoom, size, place and maximised state of the last run, each as far as
+    // it is sound: a zoom of the steps, a size no larger than the screen, a place
+    // on one of the screens. Without them the window stays at 100 %, at its own
+    // size and at its first place. Call once, before the window is shown.
+    void herstelVensterstand();
+    // Remembers the window's size, place and maximised state (on closing).
+    void bewaarVensterstand();
 
 public slots:
     void FormCreate();
@@ -79,6 +90,8 @@ public slots:
     void Over();
 
 protected:
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+    void showEvent(QShowEvent* gebeurtenis) override;
     // Tab and Shift+Tab go round the whole window, also from the last field of a
     // page inside the scrolling page area.
     bool focusNextPrevChild(bool volgende) override;
@@ -108,6 +121,9 @@ private:
     // After "Openen": the brewing chain on copies of the pages' inputs fills the
     // result fields and the status bar; the working records stay as opened.
     void rekenNaOpenen();
+    // Gives the window the size it asks for, within its screen, when it still
+    // has the size the program chose last (one the user set stays).
+    void neemStandaardgrootte();
 
     Omgeving omgeving_;
     Brouwketen brouwketen_;
@@ -120,8 +136,8 @@ private:
 
     QFont standaardLettertype_;
     int zoomStap_ = 2; // 100 %
-    // The size the window had right after its last layout: a window still at it
-    // follows the zoom; one the user has sized keeps its size.
+    // The size the program chose last: a window still at it follows the zoom;
+    // one the user has sized keeps its size.
     QSize standaardGrootte_;
 
     // The status bar shows the working result of this many runs, or a later

@@ -2,6 +2,7 @@
 #include "dialogen.h"
 #include "hoofdvenster.h"
 #include "brouwbestand.h"
+#include "instellingen.h"
 #include "opdrachtregel.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     zetApplicatie(app);
     QtDialogen dialogen;
-    Applicatie vensters(dialogen);
+    const auto instellingen
+        = opdracht.standaardinstellingen ? Instellingen::standaard() : Instellingen::vanGebruiker();
+    Applicatie vensters(dialogen, *instellingen);
     dialogen.zetOuder(vensters.Form1.get());
     vensters.Form1->show();
     // A file that cannot be opened gives its error box, and the program starts empty.

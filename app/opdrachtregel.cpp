@@ -45,6 +45,10 @@ Opdrachtregel leesOpdrachtregel(const QStringList& argumenten)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption hulp = parser.addHelpOption();
     const QCommandLineOption versie = parser.addVersionOption();
+    const QCommandLineOption standaard(QStringLiteral("standaardinstellingen"),
+        QStringLiteral("Begint met de standaardinstellingen (zoom, venster, mappen, recente bestanden) en leest of "
+                       "schrijft geen instellingen."));
+    parser.addOption(standaard);
     parser.addPositionalArgument(QStringLiteral("bestand"),
         QStringLiteral("brouwsel dat bij het starten wordt geopend"), QStringLiteral("[bestand]"));
     for (const QtOptie& qt : qtOpties) {
@@ -80,6 +84,7 @@ Opdrachtregel leesOpdrachtregel(const QStringList& argumenten)
     }
     else {
         uit.brouwsel = parser.positionalArguments().value(0);
+        uit.standaardinstellingen = parser.isSet(standaard);
     }
     return uit;
 }

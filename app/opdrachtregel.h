@@ -15,6 +15,9 @@ struct Opdrachtregel {
     QString fout; // for standard error: one line
     // The brew file (.brouw) named on the command line, empty when there is none.
     QString brouwsel;
+    // --standaardinstellingen: start with the default settings, and neither read
+    // nor write the user's.
+    bool standaardinstellingen = false;
 };
 
 // Reads the arguments, the program's name first. Qt's Dutch texts for the help

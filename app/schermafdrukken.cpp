@@ -26,8 +26,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextStream>
@@ -270,6 +272,21 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
                 .arg(bestandsnaam(hoofd.PageControl1->tabText(i))));
     }
 
+    // The main window on the screen of 1600 × 1000, at the size and place the program chose.
+    // The windows' contents where they lie on the screen, the rest of it dark.
+    const auto bewaarScherm = [&](const QString& naam, std::initializer_list<QWidget*> vensters) {
+        QApplication::processEvents();
+        QImage scherm(hoofd.screen()->geometry().size(), QImage::Format_RGB32);
+        scherm.fill(QColor(60, 60, 60));
+        QPainter schilder(&scherm);
+        for (QWidget* venster : vensters)
+            schilder.drawPixmap(venster->geometry().topLeft() - hoofd.screen()->geometry().topLeft(), venster->grab());
+        schilder.end();
+        alles &= bewaarBeeld(scherm, map, naam + achtervoegsel);
+    };
+    hoofd.PageControl1->setCurrentIndex(0);
+    bewaarScherm(QStringLiteral("scherm"), {&hoofd});
+
     // The secondary windows, the results window filled from the last calculation.
     voerUit(dialogen, [&] { a.uitkomsten->ToonUitkomsten(hoofd.omgeving().werk.resultaat); });
     if (auto* tabs = a.uitkomsten->findChild<QTabWidget*>()) {
@@ -280,10 +297,15 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
     } else {
         bewaarAls(a.uitkomsten.get(), QStringLiteral("venster-uitkomsten"));
     }
+    a.uitkomsten->hide();
     for (QWidget* venster : {static_cast<QWidget*>(a.Form2.get()), static_cast<QWidget*>(a.brouwconstanten.get()),
                              static_cast<QWidget*>(a.receptForm.get()), static_cast<QWidget*>(a.Form3.get())}) {
         venster->show();
         bewaarAls(venster, QStringLiteral("venster-") + bestandsnaam(venster->windowTitle()));
+        // Shown by the program, a window opens centred on the main window.
+        if (venster == a.receptForm.get())
+            bewaarScherm(QStringLiteral("scherm-receptvenster"), {&hoofd, venster});
+        venster->hide();
     }
     {
         // Bestand → Brouwselgegevens… for a batch with its data filled in.

@@ -7,6 +7,7 @@
 #include "velden.h"
 
 class Dialogen;
+class Instellingen;
 class QLineEdit;
 class TForm2;
 class TBierparameterForm;
@@ -31,8 +32,11 @@ struct Vensters {
 };
 
 struct Omgeving {
-    explicit Omgeving(Dialogen& d) : dialogen(d) { }
+    Omgeving(Dialogen& d, Instellingen& i) : dialogen(d), instellingen(i) { }
     Dialogen& dialogen;
+    // What the program remembers between runs: the folders of the file dialogs,
+    // the log page's splitter and tab, the main window's place and zoom.
+    Instellingen& instellingen;
     Werkgegevens werk;
     Vensters vensters;
     // The batch's name, brew date, volume at bottling and notes ("Brouwselgegevens…"

@@ -1,19 +1,33 @@
 // The main window as the brewer sees it: every page caption in the list beside
 // the pages, the list and PageControl1 in step, a window made larger or smaller,
-// and the zoom of the menu "Beeld" over the main and the secondary windows.
+// the zoom of the menu "Beeld" over the main and the secondary windows, sizes the
+// program chooses within the screen (1600 × 1000 here), secondary windows
+// centred on the main window and closed by Esc.
 
 #include "applicatie.h"
+#include "brouwconstantenvenster.h"
 #include "hoofdvenster.h"
+#include "informatievenster.h"
+#include "moutspecvenster.h"
 #include "receptvenster.h"
+#include "scherm.h"
+#include "uitkomstenvenster.h"
 #include "testdialogen.h"
 #include "testhulp.h"
 #include "velden.h"
 
+#include <QAction>
+#include <QDialog>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -62,6 +76,19 @@ bool isGeschaald(QRect got, QRect plek, double factor)
 }
 
 QString tekst(QRect r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The screen's room for windows.
+QRect scherm() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The middle of a's frame lies within a pixel or two of that of b's frame.
+QString uitHetMidden(const QWidget* a, const QWidget* b)
+{
+    const QPoint verschil = a->frameGeometry().center() - b->frameGeometry().center();
+    if (std::abs(verschil.x()) <= 2 && std::abs(verschil.y()) <= 2)
+        return {};
+    return a->objectName() + QStringLiteral(" at ") + tekst(a->frameGeometry()) + QStringLiteral(", main window at ")
+        + tekst(b->frameGeometry());
+}
 
 } // namespace
 
@@ -198,7 +225,6 @@ private slots:
             { "moutedit", QRect(29, 80, 70, 21) }, // brouwenpagina.cpp
             { "Edit26", QRect(254, 20, 64, 21) }, // verdampenpagina.cpp, in "Hydrometer aflezing"
             { "Button17", QRect(16, 16, 180, 25) }, // berekendeuitkomstenpagina.cpp
-            { "PageControl2", QRect(0, 0, 603, 463) }, // on "Alcoholberekeningen"
             { "extrhbEdit", QRect(350, 22, 73, 21) }, // receptvenster.cpp, the first row
         };
         for (const int zoom : { 80, 100, 150, 200 })
@@ -222,6 +248,182 @@ private slots:
         // The recipe window keeps its fixed size, times the factor (receptvenster.cpp: 452 × 262).
         QVERIFY(isGeschaald(QRect(QPoint(), v.a.receptForm->size()), QRect(0, 0, 452, 262), factor));
         QCOMPARE(v.a.receptForm->minimumSize(), v.a.receptForm->maximumSize());
+    }
+
+    // A size the program chooses never passes the screen: at 150 % the window
+    // asked for 1869 × 954. What does not fit, the page area scrolls; "Bereken"
+    // and the whole window stay on the screen.
+    void zoomBlijftBinnenHetScherm_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {100, 150, 175, 200})
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+    void zoomBlijftBinnenHetScherm()
+    {
+        QFETCH(int, zoom);
+        Venster v;
+        v.hoofd.zetZoom(zoom);
+        QApplication::processEvents();
+        const QRect kader = v.hoofd.frameGeometry();
+        QVERIFY2(scherm().contains(kader), qPrintable(tekst(kader)));
+        QVERIFY(v.hoofd.minimumSize().grownBy(randVan(&v.hoofd)).width() <= scherm().width());
+        const QRect bereken(v.hoofd.findChild<QPushButton*>("Button1")->mapToGlobal(QPoint()),
+                            v.hoofd.findChild<QPushButton*>("Button1")->size());
+        QVERIFY2(scherm().contains(bereken), qPrintable(tekst(bereken)));
+        if (zoom == 100) {
+            // The window asks for no more than the screen: its own size, at its first place.
+            QCOMPARE(v.hoofd.size(), v.hoofd.sizeHint());
+            QCOMPARE(v.hoofd.pos(), QPoint(240, 17));
+        } else {
+            QCOMPARE_LT(v.hoofd.width(), v.hoofd.sizeHint().width());
+            // The page scrolls sideways to its end.
+            QCOMPARE_GT(v.vlak->horizontalScrollBar()->maximum(), 0);
+        }
+        // Back to 100 %: the size the window asks for, on the screen.
+        v.hoofd.zetZoom(100);
+        QCOMPARE(v.hoofd.size(), v.hoofd.sizeHint());
+        QVERIFY(scherm().contains(v.hoofd.frameGeometry()));
+    }
+
+    // A size the user set stays, whatever the zoom.
+    void eigenGrootteBlijftBijZoom()
+    {
+        Venster v;
+        v.hoofd.resize(1000, 700);
+        QTRY_COMPARE(v.hoofd.size(), QSize(1000, 700));
+        for (const int zoom : {110, 125, 100, 90})
+            v.hoofd.zetZoom(zoom);
+        QCOMPARE(v.hoofd.size(), QSize(1000, 700));
+    }
+
+    // "Alcoholberekeningen" shows its five tabs without scroll arrows: the pages
+    // are wide enough for them at every zoom.
+    void alcoholberekeningenZonderPijlen_data()
+    {
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {80, 100, 150, 200})
+            QTest::addRow("%d %%", zoom) << zoom;
+    }
+    void alcoholberekeningenZonderPijlen()
+    {
+        QFETCH(int, zoom);
+        Venster v;
+        v.hoofd.zetZoom(zoom);
+        v.hoofd.PageControl1->setCurrentWidget(v.hoofd.PageControl2->parentWidget());
+        QTabBar* balk = v.hoofd.PageControl2->tabBar();
+        QTRY_VERIFY(balk->isVisible());
+        QCOMPARE(balk->count(), 5);
+        for (int i = 0; i < balk->count(); ++i)
+            QVERIFY2(balk->rect().contains(balk->tabRect(i)), qPrintable(balk->tabText(i) + " " + tekst(balk->tabRect(i))));
+        for (const QToolButton* pijl : balk->findChildren<QToolButton*>())
+            QVERIFY(!pijl->isVisible());
+        // Its place and height are those of its table; it is at least as wide.
+        const QRect tabel = geschaald(QRect(0, 0, 603, 463), schaalVan(v.hoofd.PageControl2));
+        const QRect g = v.hoofd.PageControl2->geometry();
+        QCOMPARE(g.topLeft(), tabel.topLeft());
+        QCOMPARE(g.height(), tabel.height());
+        QCOMPARE_GE(g.width(), tabel.width());
+    }
+
+    // The secondary windows open centred on the main window, not over the page
+    // list, and Esc closes them as their close box does.
+    void bijvenstersInHetMidden_data()
+    {
+        QTest::addColumn<QString>("naam");
+        for (const char* naam : {"Form2", "receptForm", "brouwconstanten", "uitkomsten", "Form3"})
+            QTest::newRow(naam) << QString::fromUtf8(naam);
+    }
+    void bijvenstersInHetMidden()
+    {
+        QFETCH(QString, naam);
+        Venster v;
+        v.hoofd.move(100, 60);
+        QTRY_COMPARE(v.hoofd.pos(), QPoint(100, 60));
+        QWidget* venster = nullptr;
+        for (QWidget* w : {static_cast<QWidget*>(v.a.Form2.get()), static_cast<QWidget*>(v.a.receptForm.get()),
+                           static_cast<QWidget*>(v.a.brouwconstanten.get()), static_cast<QWidget*>(v.a.uitkomsten.get()),
+                           static_cast<QWidget*>(v.a.Form3.get())})
+            if (w->objectName() == naam)
+                venster = w;
+        QVERIFY(venster);
+        if (naam == "Form2")
+            QTest::mouseClick(v.hoofd.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        else if (naam == "uitkomsten")
+            v.hoofd.findChild<QPushButton*>("Button17")->click(); // "berekende uitkomsten": computes and shows
+        else
+            venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster));
+        QVERIFY2(uitHetMidden(venster, &v.hoofd).isEmpty(), qPrintable(uitHetMidden(venster, &v.hoofd)));
+
+        // Moved away by the brewer, closed, opened again: in the middle again.
+        venster->move(0, 0);
+        venster->close();
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster));
+        QVERIFY2(uitHetMidden(venster, &v.hoofd).isEmpty(), qPrintable(uitHetMidden(venster, &v.hoofd)));
+
+        // Esc, wherever the focus is in the window.
+        venster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(venster));
+        QWidget* focus = venster->focusWidget() ? venster->focusWidget() : venster;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!venster->isVisible());
+        QCOMPARE(v.d.getoond.size(), 0);
+    }
+
+    // Esc in the malt window is its close box: the page "brouwen" ends as the close box leaves it.
+    void moutvensterEscIsSluitknop()
+    {
+        QStringList na[2];
+        for (const bool esc : {false, true}) {
+            Venster v;
+            TForm3& w = *v.a.Form3;
+            QVERIFY(toonActief(&w));
+            typEnVerlaat(veldIn(&w, "MCEdit"), "5");
+            if (esc)
+                QTest::keyClick(veldIn(&w, "MCEdit"), Qt::Key_Escape);
+            else
+                w.close();
+            QVERIFY(!w.isVisible());
+            na[esc] = QStringList{veldIn(&v.hoofd, "extrahbedit")->text(), veldIn(&v.hoofd, "eiwitfactoredit")->text()};
+        }
+        QCOMPARE(na[1], na[0]);
+    }
+
+    // The dialogs of the main window open in its middle too.
+    void dialogenInHetMidden()
+    {
+        Venster v;
+        v.hoofd.move(100, 60);
+        QTRY_COMPARE(v.hoofd.pos(), QPoint(100, 60));
+        v.hoofd.findChild<QAction*>("actieBrouwselgegevens")->trigger();
+        auto* gegevens = v.hoofd.findChild<QDialog*>("brouwselVenster");
+        QVERIFY(gegevens);
+        QVERIFY(QTest::qWaitForWindowExposed(gegevens));
+        QVERIFY2(uitHetMidden(gegevens, &v.hoofd).isEmpty(), qPrintable(uitHetMidden(gegevens, &v.hoofd)));
+        gegevens->reject();
+
+        QTemporaryDir map;
+        const QString csv = map.filePath("log.csv");
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Timestamp,Gravity (SG),Temperature (°C)\n2026-03-01T14:15:00,1.0502,19.5\n"
+                "2026-03-01T14:30:00,1.0498,19.6\n");
+        f.close();
+        QWidget* log = v.hoofd.findChild<QWidget*>("TabSheetGistingsverloop");
+        toonPaginaVan(log);
+        v.d.bestandsnamen = {csv};
+        QString verschil = QStringLiteral("geen voorbeeld");
+        QTimer::singleShot(0, [&] {
+            QWidget* voorbeeld = QApplication::activeModalWidget();
+            if (!voorbeeld || voorbeeld->objectName() != "importVoorbeeld")
+                return;
+            verschil = uitHetMidden(voorbeeld, &v.hoofd);
+            static_cast<QDialog*>(voorbeeld)->reject();
+        });
+        log->findChild<QPushButton*>("importerenKnop")->click();
+        QVERIFY2(verschil.isEmpty(), qPrintable(verschil));
     }
 
     void factorVolgtDeLettergrootte_data()

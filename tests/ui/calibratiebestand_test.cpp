@@ -223,8 +223,10 @@ private slots:
         v.open(b);
         v.bewaar(a);
         v.open(b);
-        const QStringList verwacht { "bewaar", "calibratie.txt", "bewaar", a, "open", "calibratie.txt", "bewaar", a,
-            "open", b };
+        // Each dialog keeps the name last chosen in it; the folder is the one last
+        // used by either, with "calibratie.txt" while the dialog has no name of its own.
+        const QStringList verwacht { "bewaar", "calibratie.txt", "bewaar", a, "open", map.filePath("calibratie.txt"),
+            "bewaar", a, "open", b };
         QStringList getoond;
         for (const auto& g : v.d.getoond)
             getoond << g.soort << g.tekst;

@@ -13,6 +13,7 @@
 #include "testdialogen.h"
 #include "testhulp.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -88,6 +89,26 @@ private slots:
             if (w->isVisible() && qobject_cast<TForm2*>(w))
                 ++zichtbaar;
         QCOMPARE(zichtbaar, 1);
+    }
+
+    // An unnamed batch with changes says so in the title; unchanged, the caption alone.
+    void naamloosGewijzigdInDeTitel()
+    {
+        TestDialogen d;
+        Applicatie a(d);
+        QVERIFY(toonActief(a.Form1.get()));
+        const QString titel = QStringLiteral("Brouwlab V3.0 – Jan 2018");
+        QCOMPARE(a.Form1->windowTitle(), titel);
+        typEnVerlaat(veldIn(a.Form1.get(), "moutedit"), "2000");
+        QTRY_COMPARE(a.Form1->windowTitle(), QStringLiteral("naamloos* – ") + titel);
+        d.opslaanAntwoorden = {Opslaanantwoord::Negeren};
+        a.Form1->findChild<QAction*>("actieNieuw")->trigger();
+        QCOMPARE(a.Form1->windowTitle(), titel);
+        // A record changed by a handler, without a field: the title follows after the click.
+        a.receptForm->recept.moutgewicht = 1234;
+        QTest::mouseClick(a.Form1.get(), Qt::LeftButton);
+        QTRY_COMPARE(a.Form1->windowTitle(), QStringLiteral("naamloos* – ") + titel);
+        QCOMPARE(d.getoond.size(), 1); // the save question of Nieuw
     }
 
     void foutBeeindigtHandler_data()

@@ -62,6 +62,19 @@ private slots:
             QCOMPARE(r.uitvoer, QString());
         QCOMPARE(r.fout, fout);
         QCOMPARE(r.brouwsel, brouwsel);
+        QVERIFY(!r.standaardinstellingen);
+    }
+
+    // Start with the default settings, neither reading nor writing them.
+    void standaardinstellingen()
+    {
+        const Opdrachtregel r = leesOpdrachtregel({"/usr/bin/brouwlab", "--standaardinstellingen", "ipa.brouw"});
+        QVERIFY(!r.stoppen);
+        QVERIFY(r.standaardinstellingen);
+        QCOMPARE(r.brouwsel, QStringLiteral("ipa.brouw"));
+        const QString hulp = leesOpdrachtregel({"/usr/bin/brouwlab", "--help"}).uitvoer;
+        QVERIFY2(hulp.contains("--standaardinstellingen") && hulp.contains("standaardinstellingen (zoom, venster"),
+                 qPrintable(hulp));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -37,6 +38,25 @@ void voerTestfunctieUit(QMetaObject::Data::StaticMetacallFunction functie, QObje
         QTest::qFail("onverwachte uitzondering van onbekende soort in de test", __FILE__, __LINE__);
     }
 }
+
+namespace {
+
+QString testinstellingenmap;
+
+} // namespace
+
+Testinstellingen::Testinstellingen()
+    : map_(QDir::tempPath() + QStringLiteral("/brouwlab-instellingen-XXXXXX"))
+{
+    if (!map_.isValid())
+        qFatal("no folder for the test's settings: %s", qPrintable(map_.errorString()));
+    testinstellingenmap = map_.path();
+    for (const QSettings::Format formaat : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope bereik : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(formaat, bereik, map_.path());
+}
+
+QString Testinstellingen::map() { return testinstellingenmap; }
 
 namespace {
 

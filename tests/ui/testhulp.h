@@ -56,10 +56,28 @@ public:
     }
 };
 
-// Qt's QTEST_MAIN with the test object guarded, for every widget test (the
-// CMake function that builds them checks that each includes this header).
+// Qt's settings, for the whole test program, in a folder of its own made before
+// the application and removed at the end: whatever a test does, it neither reads
+// nor writes the user's settings, nor those of another test program. A test that
+// uses settings gives its own file (eigenInstellingen).
+class Testinstellingen {
+public:
+    Testinstellingen();
+    Testinstellingen(const Testinstellingen&) = delete;
+    Testinstellingen& operator=(const Testinstellingen&) = delete;
+    // The folder every QSettings of the program goes to.
+    static QString map();
+
+private:
+    QTemporaryDir map_;
+};
+
+// Qt's QTEST_MAIN with the test object guarded and the settings of the test
+// program's own, for every widget test (the CMake function that builds them
+// checks that each includes this header).
 #undef QTEST_MAIN
-#define QTEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(BewaakteTest<TestObject>, QTEST_MAIN_SETUP())
+#define QTEST_MAIN(TestObject)                                                                                         \
+    QTEST_MAIN_WRAPPER(BewaakteTest<TestObject>, const Testinstellingen testinstellingen; QTEST_MAIN_SETUP())
 
 // While it lives, the calling thread (the test's, which also runs the handlers)
 // works without the given capabilities, as an ordinary user would: root may

@@ -4,6 +4,7 @@
 #include "calibratiepunten.h"
 #include "getallen.h"
 #include "handler.h"
+#include "instellingen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -349,10 +350,13 @@ void CalibratiePagina::calibreerButtonClick()
     voerUit(dialogen(), [&] {
         // The lines are rebuilt before the dialog and stay so when it is cancelled.
         bouwLijnen();
-        const auto naam = dialogen().bewaarBestand(bewaarNaam_, bestandsfilter);
+        const auto naam
+            = dialogen().bewaarBestand(omgeving_.instellingen.beginpad(Bestandssoort::Calibratie, bewaarNaam_),
+                                       bestandsfilter);
         if (!naam)
             return;
         bewaarNaam_ = *naam;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Calibratie, *naam);
         schrijfCalibratiebestand(*naam, omgeving_.werk.Calibratielijnen);
     });
 }
@@ -360,10 +364,12 @@ void CalibratiePagina::calibreerButtonClick()
 void CalibratiePagina::calibratieopslaanButtonClick()
 {
     voerUit(dialogen(), [&] {
-        const auto naam = dialogen().openBestand(openNaam_, bestandsfilter);
+        const auto naam = dialogen().openBestand(
+            omgeving_.instellingen.beginpad(Bestandssoort::Calibratie, openNaam_), bestandsfilter);
         if (!naam)
             return;
         openNaam_ = *naam;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Calibratie, *naam);
         // The whole file is read and closed before the table changes: a failed
         // read leaves it untouched.
         const auto regels = leesCalibratiebestand(*naam);

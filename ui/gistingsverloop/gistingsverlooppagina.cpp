@@ -14,11 +14,13 @@
 #include "getaltekst.h"
 #include "handler.h"
 #include "importvoorbeeld.h"
+#include "instellingen.h"
 #include "leesvelden.h"
 #include "loggrafiek.h"
 #include "logmodel.h"
 #include "receptvenster.h"
 #include "refractometerijking.h"
+#include "scherm.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -50,6 +52,11 @@ struct KnopRij {
     void (P::*klik)();
     const char* tip;
 };
+
+// What the page remembers between runs: the division of the height between
+// table and chart, and the tab shown.
+const QString splitserSleutel = QStringLiteral("gistingsverloop/splitser");
+const QString tabSleutel = QStringLiteral("gistingsverloop/tab");
 
 // Seconds of the clock time as written (csvimport.h) for a QDateTime.
 std::int64_t alsLogtijd(const QDateTime& t)
@@ -213,6 +220,18 @@ void GistingsverloopPagina::maakTabellen()
     splitser->setStretchFactor(0, 1);
     splitser->setStretchFactor(1, 2);
     splitser->setSizes({100, 200});
+    // The brewer's division of the height, as last left: given to the splitter
+    // once it is laid out, before which it would be spread anew.
+    Instellingen& instellingen = omgeving_.instellingen;
+    if (const auto maten = instellingen.getallen(splitserSleutel, 0, 100000); maten && maten->size() == 2
+        && (*maten)[0] + (*maten)[1] > 0)
+        bijEersteTonen(splitser, [splitser, maten = *maten] { splitser->setSizes(maten); });
+    connect(splitser, &QSplitter::splitterMoved, this, [splitser, &instellingen] {
+        QVariantList maten;
+        for (const int maat : splitser->sizes())
+            maten << maat;
+        instellingen.zet(splitserSleutel, maten);
+    });
     tabs_->addTab(splitser, QStringLiteral("metingen"));
 
     auto* ijkblad = new QWidget;
@@ -246,6 +265,9 @@ void GistingsverloopPagina::maakTabellen()
     rij->insertStretch(3);
     indeling->addLayout(rij);
     tabs_->addTab(ijkblad, QStringLiteral("ijkpunten"));
+    if (const auto tab = instellingen.geheel(tabSleutel, 0, tabs_->count() - 1))
+        tabs_->setCurrentIndex(*tab);
+    connect(tabs_, &QTabWidget::currentChanged, this, [&instellingen](int tab) { instellingen.zet(tabSleutel, tab); });
 }
 
 void GistingsverloopPagina::resizeEvent(QResizeEvent* gebeurtenis)
@@ -513,10 +535,11 @@ void GistingsverloopPagina::regelVerwijderenKlik()
 void GistingsverloopPagina::importerenKlik()
 {
     voerUit(dialogen(), [&] {
-        const auto naam = dialogen().openBestand(
-            QString(), QStringLiteral("CSV-bestanden (*.csv *.txt);;Alle bestanden (*)"));
+        const auto naam = dialogen().openBestand(omgeving_.instellingen.beginpad(Bestandssoort::Import),
+                                                 QStringLiteral("CSV-bestanden (*.csv *.txt);;Alle bestanden (*)"));
         if (!naam)
             return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Import, *naam);
         const QString niet = QStringLiteral("Het bestand \"%1\" wordt niet ingelezen: ").arg(*naam);
         if (const QFileInfo info(*naam); info.isFile() && info.size() > qint64(maxImportbytes)) {
             dialogen().waarschuwing(niet + QStringLiteral("het is groter dan %1 MB, de grens van een import.")
@@ -574,10 +597,12 @@ void GistingsverloopPagina::exporterenKlik()
             : Csvstijl::Internationaal;
         const QString csv = QStringLiteral(".csv");
         const auto naam = dialogen().bewaarBestand(
-            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), csv, Voorstel::Onderdeel),
+            omgeving_.instellingen.beginpad(Bestandssoort::Export,
+                voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), csv, Voorstel::Onderdeel)),
             QStringLiteral("CSV-bestanden (*.csv)"));
         if (!naam)
             return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Export, *naam);
         std::vector<Rijuitkomst> uitkomsten;
         for (int r = 0; r < metingen_->rowCount(); ++r)
             uitkomsten.push_back(metingen_->evaluatie(r).uitkomst);
@@ -590,10 +615,12 @@ void GistingsverloopPagina::grafiekOpslaanKlik()
     voerUit(dialogen(), [&] {
         const QString png = QStringLiteral(".png");
         const auto naam = dialogen().bewaarBestand(
-            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), png, Voorstel::Onderdeel),
+            omgeving_.instellingen.beginpad(Bestandssoort::Export,
+                voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("gistingsverloop"), png, Voorstel::Onderdeel)),
             QStringLiteral("PNG-afbeelding (*.png);;SVG-tekening (*.svg)"));
         if (!naam)
             return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Export, *naam);
         grafiek_->bewaar(metExtensie(*naam, { png, QStringLiteral(".svg") }));
     });
 }
@@ -627,9 +654,11 @@ void GistingsverloopPagina::ijkpuntVerwijderenKlik()
 void GistingsverloopPagina::ijkpuntenUitBrouwselsKlik()
 {
     voerUit(dialogen(), [&] {
-        const QStringList namen = dialogen().openBestanden(QString(), QStringLiteral("Brouwsels|*.brouw"));
+        const QStringList namen = dialogen().openBestanden(omgeving_.instellingen.beginpad(Bestandssoort::Brouwsel),
+                                                           QStringLiteral("Brouwsels|*.brouw"));
         if (namen.isEmpty())
             return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Brouwsel, namen.constFirst());
         // Every file is read and checked before a point is added: all files or none.
         std::vector<Ijkpuntregel> punten = ijkpunten_->ijkpuntregels();
         const std::size_t eerder = punten.size();

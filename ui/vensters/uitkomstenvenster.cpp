@@ -3,6 +3,7 @@
 #include "bestanden.h"
 #include "bestandsnaam.h"
 #include "handler.h"
+#include "instellingen.h"
 #include "uitkomsten.h"
 #include "uitkomstentekst.h"
 
@@ -166,10 +167,13 @@ void Tuitkomstform::ExporterenClick()
             : Csvstijl::Internationaal;
         const QString csv = QStringLiteral(".csv");
         const auto naam = omgeving_.dialogen.bewaarBestand(
-            voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("uitkomsten"), csv, Voorstel::Onderdeel),
+            omgeving_.instellingen.beginpad(Bestandssoort::Export,
+                voorgesteldeNaam(omgeving_.brouwsel.naam, QStringLiteral("uitkomsten"), csv, Voorstel::Onderdeel)),
             QStringLiteral("CSV-bestand|*.csv"));
-        if (naam)
-            schrijfAtomisch(metExtensie(*naam, { csv }), QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)));
+        if (!naam)
+            return;
+        omgeving_.instellingen.onthoudMap(Bestandssoort::Export, *naam);
+        schrijfAtomisch(metExtensie(*naam, { csv }), QByteArray::fromStdString(alsCsv(uitkomstSecties(), stijl)));
     });
 }
 
