@@ -107,8 +107,11 @@ void Brouwbestand::volg()
             });
         for (QCheckBox* vak : venster->findChildren<QCheckBox*>())
             connect(vak, &QCheckBox::toggled, this, &Brouwbestand::bijWijziging);
-        for (GistingsverloopPagina* log : venster->findChildren<GistingsverloopPagina*>())
-            connect(log, &GistingsverloopPagina::logGewijzigd, this, &Brouwbestand::bijWijziging);
+        // The log's changes count as long as its steps are not back at the saved state.
+        for (GistingsverloopPagina* log : venster->findChildren<GistingsverloopPagina*>()) {
+            log_ = log;
+            connect(log, &GistingsverloopPagina::schoonGewijzigd, this, [this] { zetGewijzigd(gewijzigd_); });
+        }
     }
 }
 
@@ -125,7 +128,10 @@ void Brouwbestand::controleerRecords()
         zetGewijzigd(true);
 }
 
-bool Brouwbestand::isGewijzigd() const { return gewijzigd_ || recordstand() != opgeslagenRecords_; }
+bool Brouwbestand::isGewijzigd() const
+{
+    return gewijzigd_ || (log_ && !log_->isSchoon()) || recordstand() != opgeslagenRecords_;
+}
 
 void Brouwbestand::zetGewijzigd(bool gewijzigd)
 {
@@ -135,6 +141,8 @@ void Brouwbestand::zetGewijzigd(bool gewijzigd)
 
 void Brouwbestand::zetSchoon()
 {
+    if (log_)
+        log_->zetSchoon();
     opgeslagenRecords_ = recordstand();
     zetGewijzigd(false);
 }

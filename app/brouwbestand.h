@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+class GistingsverloopPagina;
 class QMenu;
 class QWidget;
 struct Omgeving;
@@ -22,7 +23,9 @@ public:
 
     const QString& bestandsnaam() const { return bestandsnaam_; }
     // Any change of an editable field, radio group, check box, record, the
-    // calibration or the batch data since the last Nieuw, opening or saving.
+    // calibration or the batch data since the last Nieuw, opening or saving; the
+    // fermentation log counts as changed until its steps are back where they were
+    // then ("Ongedaan maken").
     bool isGewijzigd() const;
     // The title of the main window: the start caption, with the file's name before it.
     QString titel() const;
@@ -79,6 +82,7 @@ private:
 
     QWidget* hoofdvenster_;
     Omgeving& omgeving_;
+    GistingsverloopPagina* log_ = nullptr;
     const QWidget* calibratiepagina_;
     Brouwselvensters vensters_;
     Brouwseltoestand begin_;

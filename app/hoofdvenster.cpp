@@ -50,6 +50,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -295,6 +296,32 @@ void TForm1::maakMenus()
     // The entries for brew files go here, above a separator and "Afsluiten".
     maakActie(bestand, "actieAfsluiten", QStringLiteral("Afsluiten"), { QKeySequence(Qt::CTRL | Qt::Key_Q) },
         &TForm1::Afsluiten);
+
+    // The steps of the fermentation log; a field being typed in takes Ctrl+Z for itself.
+    QMenu* bewerken = maakMenu("menuBewerken", QStringLiteral("Be&werken"));
+    QAction* ongedaan = maakActie(bewerken, "actieOngedaanMaken", QStringLiteral("Ongedaan maken"),
+        { QKeySequence(Qt::CTRL | Qt::Key_Z) }, &TForm1::OngedaanMaken);
+    QAction* opnieuw = maakActie(bewerken, "actieOpnieuw", QStringLiteral("Opnieuw"),
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) }, &TForm1::Opnieuw);
+    if (auto* log = findChild<GistingsverloopPagina*>()) {
+        QUndoStack* stappen = log->stappen();
+        const auto volg = [stappen, ongedaan, opnieuw] {
+            ongedaan->setEnabled(stappen->canUndo());
+            opnieuw->setEnabled(stappen->canRedo());
+            // What the step was, in the status bar and the tooltip.
+            const QString terug = stappen->canUndo() ? QStringLiteral("Maakt ongedaan: %1 (gistingsverloop)").arg(stappen->undoText())
+                                                     : QStringLiteral("Niets ongedaan te maken in het gistingsverloop");
+            const QString vooruit = stappen->canRedo() ? QStringLiteral("Doet opnieuw: %1 (gistingsverloop)").arg(stappen->redoText())
+                                                       : QStringLiteral("Niets opnieuw te doen in het gistingsverloop");
+            ongedaan->setStatusTip(terug);
+            ongedaan->setToolTip(terug);
+            opnieuw->setStatusTip(vooruit);
+            opnieuw->setToolTip(vooruit);
+        };
+        connect(stappen, &QUndoStack::indexChanged, this, volg);
+        connect(stappen, &QUndoStack::cleanChanged, this, volg);
+        volg();
+    }
 
     QMenu* beeld = maakMenu("menuBeeld", QStringLiteral("Bee&ld"));
     maakActie(beeld, "actieInzoomen", QStringLiteral("Inzoomen"),
@@ -563,6 +590,22 @@ void TForm1::Button1Click()
 }
 
 void TForm1::Afsluiten() { close(); }
+
+void TForm1::OngedaanMaken()
+{
+    if (auto* log = findChild<GistingsverloopPagina*>(); log && log->stappen()->canUndo()) {
+        PageControl1->setCurrentWidget(log);
+        log->ongedaanMaken();
+    }
+}
+
+void TForm1::Opnieuw()
+{
+    if (auto* log = findChild<GistingsverloopPagina*>(); log && log->stappen()->canRedo()) {
+        PageControl1->setCurrentWidget(log);
+        log->opnieuw();
+    }
+}
 
 void TForm1::Over()
 {

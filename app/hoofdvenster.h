@@ -88,6 +88,9 @@ public slots:
     void NormaleGrootte();
     void Afsluiten();
     void Over();
+    // Menu Bewerken: the steps of the fermentation log, shown on its page.
+    void OngedaanMaken();
+    void Opnieuw();
 
 protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;

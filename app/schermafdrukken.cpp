@@ -87,9 +87,9 @@ bool bewaarBeeld(const QImage& beeld, const QString& map, const QString& naam)
     return gelukt;
 }
 
-// Two weeks of a batch read every 12 hours, as a brewer would log it: the
-// hydrometer with the sample's temperature each time, the refractometer every
-// other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
+// A batch read every `uren` hours, as a brewer would log it (two weeks at 12
+// hours: 29 readings): the hydrometer with the sample's temperature each time,
+// the refractometer every other reading (a digital one, to 0.01 Brix). The readings are what the model gives for the recipe and
 // constants of the windows as the sugar ferments (a day's lag, then a decay
 // with a time constant of 2.5 days), rounded as the instruments show them.
 struct Voorbeeldlog {
@@ -97,7 +97,8 @@ struct Voorbeeldlog {
     Gistingslog log;
 };
 
-Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor)
+Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constanten, double glycerolfactor,
+                          int aantal = 29, int uren = 12)
 {
     // A recipe with a wort of about 1050.
     TRecept r50 = recept;
@@ -115,22 +116,21 @@ Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constan
     };
     Gistingslog& log = voorbeeld.log;
     constexpr std::int64_t begin = 1772373600; // 2026-03-01 14:00
-    constexpr int aantal = 29;                 // readings, 12 hours apart: two weeks
     for (int i = 0; i < aantal; ++i) {
-        const double dagen = i * 0.5;
+        const double dagen = i * uren / 24.0;
         const double vergist = dagen < 1 ? 0.05 * dagen : 1 - 0.95 * std::exp(-(dagen - 1) / 2.5);
         TBrouwconstanten c = constanten;
         c.vgb = constanten.vgb * vergist;
         const TBrouwresultaat r = BerekenBrouwproces(r50, c, glycerolfactor);
         Logregel regel;
-        regel.tijd = begin + std::int64_t(i) * 12 * 3600;
+        regel.tijd = begin + std::int64_t(i) * uren * 3600;
         regel.SG = std::round(r.gisting.SG * 2000) / 2000; // a hydrometer read to half a point
-        regel.temperatuur = 18 + 2 * std::abs(std::sin(i * 0.7));
+        regel.temperatuur = 18 + 2 * std::abs(std::sin(dagen * 1.4));
         if (i % 2 == 0)
             regel.Brix = std::round(r.gisting.Brix * 100) / 100; // a digital refractometer
         if (i == 0)
             regel.notitie = "gist aangesteld";
-        else if (i == 16)
+        else if (dagen == 8)
             regel.notitie = "droog gehopt";
         log.regels.push_back(regel);
     }
@@ -186,15 +186,19 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
     bool alles = true;
     auto bewaarAls
         = [&](QWidget* venster, const QString& naam) { alles &= bewaar(venster, map, naam + achtervoegsel); };
-    if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
-        voerUit(dialogen, [&] {
-            const Voorbeeldlog voorbeeld = voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
-                                                        hoofd.omgeving().leesGlycerolfactor());
-            for (const auto& [naam, tekst] : voorbeeld.begin)
-                if (auto* veld = log->findChild<QLineEdit*>(QString::fromUtf8(naam)))
-                    veld->setText(tekst);
-            log->zetLog(voorbeeld.log);
-        });
+    // The page's log: two weeks read every 12 hours, or aantal readings every `uren` hours.
+    const auto zetVoorbeeldlog = [&](int aantal, int uren) {
+        if (auto* log = hoofd.findChild<GistingsverloopPagina*>())
+            voerUit(dialogen, [&] {
+                const Voorbeeldlog voorbeeld = voorbeeldlog(a.receptForm->recept, a.brouwconstanten->constanten,
+                                                            hoofd.omgeving().leesGlycerolfactor(), aantal, uren);
+                for (const auto& [naam, tekst] : voorbeeld.begin)
+                    if (auto* veld = log->findChild<QLineEdit*>(QString::fromUtf8(naam)))
+                        veld->setText(tekst);
+                log->zetLog(voorbeeld.log);
+            });
+    };
+    zetVoorbeeldlog(29, 12);
 
     // First the pages as they come up, then the brewing pages after "Bereken".
     int nummer = 1;
@@ -246,6 +250,10 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         tabs->setCurrentIndex(1);
         bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-ijkpunten").arg(nummer++, 2, 10, QLatin1Char('0')));
         tabs->setCurrentIndex(0);
+        // A log of 200 readings, every two hours for 17 days.
+        zetVoorbeeldlog(200, 2);
+        bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-200").arg(nummer++, 2, 10, QLatin1Char('0')));
+        zetVoorbeeldlog(29, 12);
         // A digital hydrometer's log: smoothed, judged and forecast after four
         // days; and after 30 hours, when the forecast still waits.
         if (auto* log = hoofd.findChild<GistingsverloopPagina*>()) {

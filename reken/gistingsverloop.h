@@ -44,6 +44,8 @@ struct Logregel {
     bool digitaal = false;             // SG from a digital hydrometer, which compensates for temperature itself
     std::optional<double> Brix;        // refractometer reading
     std::string notitie;
+
+    bool operator==(const Logregel&) const = default;
 };
 
 // What holds for every row of one log.

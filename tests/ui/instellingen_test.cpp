@@ -21,8 +21,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
-#include <QSplitter>
-#include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -196,7 +194,7 @@ private slots:
         const QByteArray inhoud = QStringLiteral(
             "[beeld]\nzoom=900\n"
             "[hoofdvenster]\nplek=@Rect(-5000 -4000 900 700)\ngemaximaliseerd=misschien\n"
-            "[gistingsverloop]\nsplitser=abc, 5\ntab=7\n"
+            "[gistingsverloop]\ntabelregels=abc\ntab=7\n"
             "[mappen]\nbrouwsels=/bestaat/niet\nimport=@Rect(1 2 3 4)\nexport=%1\ncalibratie=relatief\n"
             "[recent]\nbestanden=relatief.brouw, /ergens/a.brouw, /ergens/a.brouw, 12\n")
                                       .arg(exportmap)
@@ -280,38 +278,19 @@ private slots:
         QCOMPARE(p.d.getoond.size(), 0);
     }
 
-    void splitserEnTabVanHetVerloop()
+    // The log's tab (its division of the height: logbeeld_test).
+    void tabVanHetVerloop()
     {
         Programma p;
         p.start();
-        QVERIFY(toonActief(&p.hoofd()));
-        toonPaginaVan(p.log());
-        auto* splitser = p.hoofd().findChild<QSplitter*>("gistingsverloopSplitser");
-        QVERIFY(splitser);
-        QTRY_VERIFY(splitser->height() > 100);
-        const QList<int> voor = splitser->sizes();
-        // The brewer drags the handle 40 pixels down.
-        QSplitterHandle* greep = splitser->handle(1);
-        const QPoint midden = greep->rect().center();
-        QTest::mousePress(greep, Qt::LeftButton, {}, midden);
-        QTest::mouseMove(greep, midden + QPoint(0, 40));
-        QTest::mouseRelease(greep, Qt::LeftButton, {}, midden + QPoint(0, 40));
-        const QList<int> na = splitser->sizes();
-        QCOMPARE_GT(na[0], voor[0]);
         auto* tabs = p.hoofd().findChild<QTabWidget*>("gistingsverloopTabs");
+        QCOMPARE(tabs->currentIndex(), 0);
         tabs->setCurrentIndex(1);
-
         p.herstart();
         // The page shown at start and the tab of "Alcoholberekeningen" are as always.
         QCOMPARE(p.hoofd().PageControl1->currentIndex(), 0);
         QCOMPARE(p.hoofd().PageControl2->tabText(p.hoofd().PageControl2->currentIndex()), QStringLiteral("Destileren"));
-        tabs = p.hoofd().findChild<QTabWidget*>("gistingsverloopTabs");
-        QCOMPARE(tabs->currentIndex(), 1);
-        QVERIFY(toonActief(&p.hoofd()));
-        toonPaginaVan(p.log());
-        tabs->setCurrentIndex(0);
-        QTRY_COMPARE(p.hoofd().findChild<QSplitter*>("gistingsverloopSplitser")->sizes(), na);
-        p.hoofd().hide();
+        QCOMPARE(p.hoofd().findChild<QTabWidget*>("gistingsverloopTabs")->currentIndex(), 1);
     }
 
     // Each kind of file dialog starts in the folder last used for that kind.

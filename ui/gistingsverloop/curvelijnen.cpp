@@ -38,9 +38,11 @@ Curvelijnen::Curvelijnen(Loggrafiek& grafiek)
         l.serie->setObjectName(QString::fromUtf8(l.naam));
         l.serie->setName(QString::fromUtf8(l.titel));
         QPen pen(QColor(0, 70, 160));
-        pen.setWidthF(2);
         pen.setStyle(l.stijl);
         l.serie->setPen(pen);
+        // As thick as the chart's lines, at the chart's zoom.
+        l.serie->setProperty(Loggrafiek::basisdikte, 1.6);
+        grafiek.zetDikte(l.serie);
         chart->addSeries(l.serie);
         l.serie->attachAxis(grafiek.tijdas());
         l.serie->attachAxis(grafiek.zwaarteas());
@@ -69,18 +71,9 @@ void Curvelijnen::toon(const std::vector<Meetpunt>& punten, const Gistingscurve&
             lijn.append({alsAstijd(t), alsWaarde(curveSG(v.fit, t))});
         }
         // The axes hold the whole curve.
-        QDateTimeAxis* tijdas = grafiek_.tijdas();
-        const QDateTime einde = QDateTime::fromMSecsSinceEpoch(qint64(lijn.back().x()));
-        if (einde > tijdas->max())
-            tijdas->setMax(einde);
-        QValueAxis* as = grafiek_.zwaarteas();
         const auto [laag, hoog] = std::minmax_element(lijn.begin(), lijn.end(),
             [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-        const double marge = (as->max() - as->min()) / 20;
-        if (laag->y() < as->min())
-            as->setMin(laag->y() - marge);
-        if (hoog->y() > as->max())
-            as->setMax(hoog->y() + marge);
+        grafiek_.omvat(tot, laag->y(), hoog->y());
     }
     voorspelling_->replace(lijn);
     voorspelling_->setVisible(!lijn.isEmpty());

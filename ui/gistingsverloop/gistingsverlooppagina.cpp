@@ -18,6 +18,7 @@
 #include "leesvelden.h"
 #include "loggrafiek.h"
 #include "logmodel.h"
+#include "logstap.h"
 #include "receptvenster.h"
 #include "refractometerijking.h"
 #include "scherm.h"
@@ -31,9 +32,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <string_view>
@@ -54,8 +57,8 @@ struct KnopRij {
 };
 
 // What the page remembers between runs: the division of the height between
-// table and chart, and the tab shown.
-const QString splitserSleutel = QStringLiteral("gistingsverloop/splitser");
+// table and chart (as the rows the table shows), and the tab shown.
+const QString tabelregelsSleutel = QStringLiteral("gistingsverloop/tabelregels");
 const QString tabSleutel = QStringLiteral("gistingsverloop/tab");
 
 // Seconds of the clock time as written (csvimport.h) for a QDateTime.
@@ -91,13 +94,31 @@ GistingsverloopPagina::GistingsverloopPagina(Omgeving& omgeving, QWidget* ouder)
     , omgeving_(omgeving)
     , metingen_(new Logmodel(Logmodel::Soort::Metingen, this))
     , ijkpunten_(new Logmodel(Logmodel::Soort::Ijkpunten, this))
+    , stappen_(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("TabSheetGistingsverloop"));
     maakVoorkant();
     maakTabellen();
     connect(metingen_, &Logmodel::gewijzigd, this, &P::tekenGrafiek);
-    connect(metingen_, &Logmodel::regelsGewijzigd, this, &P::logGewijzigd);
-    connect(ijkpunten_, &Logmodel::regelsGewijzigd, this, &P::logGewijzigd);
+    stappen_->setObjectName(QStringLiteral("logstappen"));
+    stappen_->setUndoLimit(100);
+    connect(stappen_, &QUndoStack::cleanChanged, this, &P::schoonGewijzigd);
+    for (Logmodel* model : {metingen_, ijkpunten_}) {
+        // An edit in the table is made already; it becomes a step that can be taken back.
+        connect(model, &Logmodel::rijBewerkt, this,
+                [this, model](const Logmodel::Rijinhoud& voor, const Logmodel::Rijinhoud& na) {
+                    bewerkingGemeld_ = true;
+                    if (voor != na)
+                        stappen_->push(new Logstap(*model, QStringLiteral("cel bewerken"), {voor}, {na}, true, bezig_));
+                });
+        connect(model, &Logmodel::regelsGewijzigd, this, [this] {
+            // A change outside the steps (the program's, not the brewer's): the
+            // saved state can no longer be reached by taking steps back.
+            if (bezig_ == 0 && !std::exchange(bewerkingGemeld_, false))
+                stappen_->resetClean();
+            emit logGewijzigd();
+        });
+    }
     tekenGrafiek();
 }
 
@@ -194,17 +215,12 @@ void GistingsverloopPagina::maakTabellen()
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("gistingsverloopTabs"));
 
-    auto* splitser = new QSplitter(Qt::Vertical);
-    splitser->setObjectName(QStringLiteral("gistingsverloopSplitser"));
-    tabel_ = maakTabel(splitser, "gistingsverloopTabel", metingen_);
-    // Every caption readable (long ones on two lines), the time and the note wider.
-    tabel_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    for (int k = 0; k < metingen_->columnCount(); ++k)
-        tabel_->setColumnWidth(k, std::max(tabel_->columnWidth(k), tabel_->horizontalHeader()->defaultSectionSize()));
-    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Tijd), 122);
-    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), 90);
+    splitser_ = new QSplitter(Qt::Vertical);
+    splitser_->setObjectName(QStringLiteral("gistingsverloopSplitser"));
+    splitser_->setChildrenCollapsible(false);
+    tabel_ = maakTabel(splitser_, "gistingsverloopTabel", metingen_);
     // Above the chart the lines that say whether it still falls and where it will end.
-    auto* grafiekblad = new QWidget(splitser);
+    auto* grafiekblad = new QWidget(splitser_);
     grafiekblad->setObjectName(QStringLiteral("grafiekBlad"));
     auto* kolom = new QVBoxLayout(grafiekblad);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -215,32 +231,39 @@ void GistingsverloopPagina::maakTabellen()
     grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
     kolom->addWidget(grafiek_, 1);
     curvelijnen_ = new Curvelijnen(*grafiek_);
+    // The copies of the chart (print, "Grafiek opslaan…") get the curve too.
+    grafiek_->zetBijlijnen([this](Loggrafiek& kopie) { (new Curvelijnen(kopie))->toon(punten_, curve_, kopie.plato()); });
     connect(stand_, &Gistingsstand::gewijzigd, this, &P::tekenGrafiek);
-    // The chart is what a brewer looks at first: it gets two thirds of the height.
-    splitser->setStretchFactor(0, 1);
-    splitser->setStretchFactor(1, 2);
-    splitser->setSizes({100, 200});
-    // The brewer's division of the height, as last left: given to the splitter
-    // once it is laid out, before which it would be spread anew.
+    // The table keeps its rows whatever the window's size; the chart takes the rest.
+    splitser_->setStretchFactor(0, 0);
+    splitser_->setStretchFactor(1, 1);
     Instellingen& instellingen = omgeving_.instellingen;
-    if (const auto maten = instellingen.getallen(splitserSleutel, 0, 100000); maten && maten->size() == 2
-        && (*maten)[0] + (*maten)[1] > 0)
-        bijEersteTonen(splitser, [splitser, maten = *maten] { splitser->setSizes(maten); });
-    connect(splitser, &QSplitter::splitterMoved, this, [splitser, &instellingen] {
-        QVariantList maten;
-        for (const int maat : splitser->sizes())
-            maten << maat;
-        instellingen.zet(splitserSleutel, maten);
+    tabelregels_ = instellingen.geheel(tabelregelsSleutel, 1, maxTabelregels).value_or(tabelregels_);
+    // The division of the height once the splitter is laid out, before which it
+    // would be spread anew, and again when the table's scroll bar comes or goes.
+    bijEersteTonen(splitser_, [this] { verdeelHoogte(); });
+    connect(tabel_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int hoogste) {
+        // After the layout that changed the range, not inside it.
+        if ((hoogste > 0) != metBalk_) {
+            metBalk_ = hoogste > 0;
+            QMetaObject::invokeMethod(this, &P::verdeelHoogte, Qt::QueuedConnection);
+        }
     });
-    tabs_->addTab(splitser, QStringLiteral("metingen"));
+    connect(splitser_, &QSplitter::splitterMoved, this, [this, &instellingen] {
+        // The brewer's division, remembered as the rows the table shows.
+        // Counted as the last division was made, whatever the scroll bar does meanwhile.
+        tabelregels_ = std::clamp(qRound(double(splitser_->sizes().value(0) - tabelrand_)
+                                         / tabel_->verticalHeader()->defaultSectionSize()),
+                                  1, maxTabelregels);
+        instellingen.zet(tabelregelsSleutel, tabelregels_);
+    });
+    tabs_->addTab(splitser_, QStringLiteral("metingen"));
 
     auto* ijkblad = new QWidget;
     ijkblad->setObjectName(QStringLiteral("ijkpuntenBlad"));
     auto* indeling = new QVBoxLayout(ijkblad);
     indeling->setContentsMargins(4, 4, 4, 4);
     ijkpuntenTabel_ = maakTabel(ijkblad, "ijkpuntenTabel", ijkpunten_);
-    ijkpuntenTabel_->setColumnWidth(0, 122);
-    ijkpuntenTabel_->setColumnWidth(3, 260);
     ijkpuntenTabel_->horizontalHeader()->setStretchLastSection(true);
     indeling->addWidget(new QLabel(
         QStringLiteral("Worts gemeten met hydrometer (SG bij 20 °C) en refractometer (Brix zoals afgelezen):"), ijkblad));
@@ -268,6 +291,67 @@ void GistingsverloopPagina::maakTabellen()
     if (const auto tab = instellingen.geheel(tabSleutel, 0, tabs_->count() - 1))
         tabs_->setCurrentIndex(*tab);
     connect(tabs_, &QTabWidget::currentChanged, this, [&instellingen](int tab) { instellingen.zet(tabSleutel, tab); });
+    pasMatenAan();
+}
+
+void GistingsverloopPagina::changeEvent(QEvent* gebeurtenis)
+{
+    QWidget::changeEvent(gebeurtenis);
+    // Once the tables and their headers have the new font too.
+    if (gebeurtenis->type() == QEvent::FontChange && tabel_)
+        QMetaObject::invokeMethod(this, &P::pasMatenAan, Qt::QueuedConnection);
+}
+
+void GistingsverloopPagina::pasMatenAan()
+{
+    // Sizes in base pixels times the window's factor: columns, rows and the chart follow the zoom.
+    const double f = schaalVan(this);
+    for (QTableView* tabel : {tabel_, ijkpuntenTabel_}) {
+        tabel->verticalHeader()->setDefaultSectionSize(geschaald(15, f));
+        tabel->verticalHeader()->setMinimumSectionSize(geschaald(15, f));
+        tabel->horizontalHeader()->setMinimumSectionSize(geschaald(25, f));
+        tabel->horizontalHeader()->setDefaultSectionSize(geschaald(47, f));
+        // Every caption readable, long ones on two lines.
+        QHeaderView* kop = tabel->horizontalHeader();
+        for (int k = 0; k < kop->count(); ++k)
+            tabel->setColumnWidth(k, std::max(kop->sectionSizeHint(k), kop->defaultSectionSize()));
+    }
+    // Every column as wide as the figures it shows, the time and the note wider,
+    // the status as wide as its longest word.
+    const auto breedte = [&](const char* tekst) {
+        return tabel_->fontMetrics().horizontalAdvance(QString::fromUtf8(tekst)) + geschaald(10, f);
+    };
+    for (QTableView* tabel : {tabel_, ijkpuntenTabel_})
+        for (int k = 0; k < tabel->model()->columnCount(); ++k)
+            tabel->setColumnWidth(k, std::max(tabel->columnWidth(k), breedte("1050.0")));
+    for (QTableView* tabel : {tabel_, ijkpuntenTabel_})
+        tabel->setColumnWidth(static_cast<Logmodel*>(tabel->model())->kolomVan(Logkolom::Tijd),
+                              breedte("2026-03-01 14:00"));
+    tabel_->setColumnWidth(metingen_->kolomVan(Logkolom::Notitie), geschaald(75, f));
+    const int status = metingen_->kolomVan("status");
+    tabel_->setColumnWidth(status, std::max({tabel_->columnWidth(status), breedte("onrealistisch"), breedte("ongeldig")}));
+    ijkpuntenTabel_->setColumnWidth(ijkpunten_->kolomVan(Logkolom::Notitie), geschaald(217, f));
+    grafiek_->zetSchaal(f, font());
+    verdeelHoogte();
+}
+
+int GistingsverloopPagina::tabelhoogte(int regels) const
+{
+    // The scroll bar below the rows when the columns are wider than the table.
+    const int balk = tabel_->horizontalScrollBar()->maximum() > 0 ? tabel_->horizontalScrollBar()->sizeHint().height() : 0;
+    return 2 * tabel_->frameWidth() + tabel_->horizontalHeader()->sizeHint().height() + balk
+        + regels * tabel_->verticalHeader()->defaultSectionSize();
+}
+
+void GistingsverloopPagina::verdeelHoogte()
+{
+    const QList<int> maten = splitser_->sizes();
+    const int samen = maten.value(0) + maten.value(1);
+    if (samen <= 0)
+        return;
+    tabelrand_ = tabelhoogte(0);
+    const int tabel = std::min(tabelhoogte(tabelregels_), samen - splitser_->widget(1)->minimumSizeHint().height());
+    splitser_->setSizes({tabel, samen - tabel});
 }
 
 void GistingsverloopPagina::resizeEvent(QResizeEvent* gebeurtenis)
@@ -341,21 +425,10 @@ void GistingsverloopPagina::herbereken()
 
 QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal) const
 {
-    Loggrafiek grafiek;
-    grafiek.setAttribute(Qt::WA_DontShowOnScreen);
-    grafiek.resize(maat);
-    const bool plato = radio("grafiekKeuze")->itemIndex() == 1;
-    grafiek.toon(*metingen_, plato);
-    Curvelijnen(grafiek).toon(punten_, curve_, plato);
-    // Shown off the screen, so that the chart is laid out at its size.
-    grafiek.show();
-    QImage beeld(maat * schaal, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    QPainter schilder(&beeld);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    // The view's own render scales its scene from the source to the target.
-    grafiek.render(&schilder, QRectF(QPointF(), QSizeF(beeld.size())), QRect(QPoint(), maat));
-    return beeld;
+    // As the chart shows at 100 %, whatever the zoom.
+    QFont lettertype = font();
+    lettertype.setPointSizeF(9);
+    return grafiek_->alsBeeld(maat, 1.2, lettertype, schaal);
 }
 
 void GistingsverloopPagina::tekenGrafiek()
@@ -510,10 +583,10 @@ void GistingsverloopPagina::regelToevoegenKlik()
             return;
         QDateTime nu = QDateTime::currentDateTime();
         nu.setTime(QTime(nu.time().hour(), nu.time().minute()));
-        Logregel regel;
-        regel.tijd = alsLogtijd(nu);
-        const int r = metingen_->voegToe(regel);
-        const QModelIndex cel = metingen_->index(r, metingen_->kolomVan(Logkolom::SG));
+        Logmodel::Rijinhoud rij;
+        rij.regel.tijd = alsLogtijd(nu);
+        doeStap(*metingen_, QStringLiteral("regel toevoegen"), {}, {rij});
+        const QModelIndex cel = metingen_->index(metingen_->rijVan(rij), metingen_->kolomVan(Logkolom::SG));
         tabel_->setCurrentIndex(cel);
         tabel_->scrollTo(cel);
         tabel_->setFocus();
@@ -528,7 +601,7 @@ void GistingsverloopPagina::regelVerwijderenKlik()
             dialogen().waarschuwing(QStringLiteral("Kies eerst de regel die weg moet."));
             return;
         }
-        metingen_->verwijder(cel.row());
+        doeStap(*metingen_, QStringLiteral("regel verwijderen"), {metingen_->inhoud(cel.row())}, {});
     });
 }
 
@@ -582,8 +655,9 @@ void GistingsverloopPagina::importerenKlik()
             NieuweLus lus;
             importeren = voorbeeld.exec() == QDialog::Accepted;
         }
+        // The whole import one step.
         if (importeren)
-            metingen_->voegToe(voorbeeld.import().regels);
+            doeStap(*metingen_, QStringLiteral("importeren"), {}, Logmodel::alsInhoud(voorbeeld.import().regels));
     });
 }
 
@@ -630,10 +704,10 @@ void GistingsverloopPagina::ijkpuntToevoegenKlik()
     voerUit(dialogen(), [&] {
         if (!heeftRuimte(*ijkpunten_, 1))
             return;
-        Logregel punt;
-        punt.tijd = alsLogtijd(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        const int r = ijkpunten_->voegToe(punt);
-        const QModelIndex cel = ijkpunten_->index(r, ijkpunten_->kolomVan(Logkolom::SG));
+        Logmodel::Rijinhoud punt;
+        punt.regel.tijd = alsLogtijd(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        doeStap(*ijkpunten_, QStringLiteral("ijkpunt toevoegen"), {}, {punt});
+        const QModelIndex cel = ijkpunten_->index(ijkpunten_->rijVan(punt), ijkpunten_->kolomVan(Logkolom::SG));
         ijkpuntenTabel_->setCurrentIndex(cel);
         ijkpuntenTabel_->setFocus();
     });
@@ -647,7 +721,7 @@ void GistingsverloopPagina::ijkpuntVerwijderenKlik()
             dialogen().waarschuwing(QStringLiteral("Kies eerst het punt dat weg moet."));
             return;
         }
-        ijkpunten_->verwijder(cel.row());
+        doeStap(*ijkpunten_, QStringLiteral("ijkpunt verwijderen"), {ijkpunten_->inhoud(cel.row())}, {});
     });
 }
 
@@ -703,7 +777,11 @@ void GistingsverloopPagina::ijkpuntenUitBrouwselsKlik()
             dialogen().waarschuwing(tekst);
             return;
         }
-        ijkpunten_->zetIjkpuntregels(punten);
+        // The points that came, one step.
+        std::vector<Logmodel::Rijinhoud> nieuw;
+        for (std::size_t i = eerder; i < punten.size(); ++i)
+            nieuw.push_back({punten[i].regel, punten[i].alleenGerstemout, {}, {}});
+        doeStap(*ijkpunten_, QStringLiteral("ijkpunten uit andere brouwsels"), {}, std::move(nieuw));
         dialogen().informatie(tekst + QStringLiteral("\rKlik op \"Refractometer ijken\" om ze te gebruiken."));
     });
 }
@@ -765,8 +843,51 @@ Gistingslog GistingsverloopPagina::log() const
     return {metingen_->regels(), ijkpunten_->ijkpuntregels()};
 }
 
+void GistingsverloopPagina::doeStap(Logmodel& model, const QString& tekst, std::vector<Logmodel::Rijinhoud> weg,
+                                    std::vector<Logmodel::Rijinhoud> erbij)
+{
+    stappen_->push(new Logstap(model, tekst, std::move(weg), std::move(erbij), false, bezig_));
+}
+
+void GistingsverloopPagina::ongedaanMaken()
+{
+    if (!stappen_->canUndo())
+        return;
+    const auto* stap = static_cast<const Logstap*>(stappen_->command(stappen_->index() - 1));
+    stappen_->undo();
+    toonStap(*stap);
+}
+
+void GistingsverloopPagina::opnieuw()
+{
+    if (!stappen_->canRedo())
+        return;
+    const auto* stap = static_cast<const Logstap*>(stappen_->command(stappen_->index()));
+    stappen_->redo();
+    toonStap(*stap);
+}
+
+void GistingsverloopPagina::toonStap(const Logstap& stap)
+{
+    // The table of the step, at the first row it brought back.
+    QTableView* tabel = &stap.model() == metingen_ ? tabel_ : ijkpuntenTabel_;
+    tabs_->setCurrentIndex(tabel == tabel_ ? 0 : 1);
+    const int r = stap.getoond().empty() ? -1 : stap.model().rijVan(stap.getoond().front());
+    if (r < 0)
+        return;
+    const QModelIndex cel = stap.model().index(r, std::max(0, tabel->currentIndex().column()));
+    tabel->setCurrentIndex(cel);
+    tabel->scrollTo(cel);
+}
+
+bool GistingsverloopPagina::isSchoon() const { return stappen_->isClean(); }
+
+void GistingsverloopPagina::zetSchoon() { stappen_->setClean(); }
+
 void GistingsverloopPagina::zetLog(const Gistingslog& log)
 {
+    // Another batch: nothing of the steps of this one can be taken back.
+    stappen_->clear();
     metingen_->zetRegels(log.regels);
     ijkpunten_->zetIjkpuntregels(log.ijkpunten);
     herbereken();

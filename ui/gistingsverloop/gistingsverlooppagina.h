@@ -6,6 +6,7 @@
 
 #include "gistingscurve.h"
 #include "logcellen.h"
+#include "logmodel.h"
 #include "omgeving.h"
 
 #include <QImage>
@@ -13,11 +14,13 @@
 
 class Curvelijnen;
 class Gistingsstand;
-class Logmodel;
 class Loggrafiek;
+class Logstap;
 class QCheckBox;
+class QSplitter;
 class QTabWidget;
 class QTableView;
+class QUndoStack;
 
 class GistingsverloopPagina : public QWidget, public VeldToegang {
     Q_OBJECT
@@ -38,6 +41,19 @@ public:
     // The lines above the chart: stable, forecast, and their settings.
     Gistingsstand* stand() const { return stand_; }
     Curvelijnen* curvelijnen() const { return curvelijnen_; }
+
+    // The steps of the readings and the ijkpunten that "Ongedaan maken" takes
+    // back and "Opnieuw" does again: adding, editing and removing rows, an import
+    // or the points of other brews as one step. Opening a batch or a new one
+    // clears them.
+    QUndoStack* stappen() const { return stappen_; }
+    // Takes back or does again a step, and shows its table at the row it brought back.
+    void ongedaanMaken();
+    void opnieuw();
+    // Whether the log is as it was at the last zetSchoon (saving, opening): taking
+    // steps back to that point makes it so again; a change outside the steps does not.
+    bool isSchoon() const;
+    void zetSchoon();
 
 public slots:
     void LogBeginSGEditExit();
@@ -68,10 +84,13 @@ public slots:
 signals:
     // The brewer added, removed or edited a reading or an ijkpunt, or they were replaced.
     void logGewijzigd();
+    // isSchoon changed.
+    void schoonGewijzigd(bool schoon);
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
     void resizeEvent(QResizeEvent* gebeurtenis) override;
+    void changeEvent(QEvent* gebeurtenis) override;
 
 private:
     void maakVoorkant();
@@ -91,6 +110,15 @@ private:
     // The temperature correction of the reading; a reading that is no number is
     // named only when its own field was left.
     void temperatuurcorrectie(bool aflezingVerlaten);
+    void doeStap(Logmodel& model, const QString& tekst, std::vector<Logmodel::Rijinhoud> weg,
+                 std::vector<Logmodel::Rijinhoud> erbij);
+    void toonStap(const Logstap& stap);
+    // Column widths, row heights and the chart for the window's zoom.
+    void pasMatenAan();
+    // The table's height with its header, its frame and room for a scroll bar.
+    int tabelhoogte(int regels) const;
+    // The table its rows high, the chart the rest of the splitter.
+    void verdeelHoogte();
 
     Omgeving& omgeving_;
     Logmodel* metingen_;
@@ -104,5 +132,14 @@ private:
     // What maakCurve made, for the chart and for print.
     std::vector<Meetpunt> punten_;
     Gistingscurve curve_;
+    QSplitter* splitser_ = nullptr;
+    // The rows the table shows above the chart: about five, unless the brewer drags the splitter.
+    int tabelregels_ = 5;
+    bool metBalk_ = false; // the table has a horizontal scroll bar
+    int tabelrand_ = 0; // the table's height without rows at the last division
+    static constexpr int maxTabelregels = 200;
     QCheckBox* ookAndereWorts_ = nullptr;
+    QUndoStack* stappen_;
+    int bezig_ = 0; // a step changing the rows
+    bool bewerkingGemeld_ = false; // the edit whose rows changed became a step
 };

@@ -1,10 +1,12 @@
 #include "loggrafiek.h"
 
 #include "bestanden.h"
+#include "grafiekas.h"
 #include "logmodel.h"
 
 #include <QBuffer>
 #include <QChart>
+#include <QLegend>
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -27,13 +29,21 @@ namespace {
 
 QString getal(double x, int decimalen) { return QString::number(x, 'f', decimalen); }
 
-// The range of an axis around the values, with a margin of a tenth of their
-// spread (at least ondergrens) on either side.
-void zetBereik(QValueAxis* as, double laag, double hoog, double ondergrens)
+// The range of an axis around the values, a little wider so that no point lies
+// on the frame, with its ticks on round values.
+void zetBereik(QValueAxis* as, double laag, double hoog, double kleinsteStap)
 {
-    const double marge = std::max(ondergrens, (hoog - laag) / 10);
-    as->setRange(laag - marge, hoog + marge);
+    const double marge = (hoog - laag) / 30;
+    const Asverdeling a = rondeAs(laag - marge, hoog + marge, 6, kleinsteStap);
+    as->setRange(a.van, a.tot);
+    as->setTickCount(a.streepjes);
+    as->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimalen));
 }
+
+// Line widths of the series in base pixels.
+constexpr qreal dikte = 1.6;
+constexpr qreal dunneDikte = 0.8;
+constexpr qreal ruwDikte = 1;
 
 QValueAxis* maakAs(const QString& titel, const QColor& kleur)
 {
@@ -83,15 +93,16 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
         qreal dikte;
         QValueAxis* as;
     };
-    for (const Serierij& s : {Serierij{zwaarte_, "grafiekZwaarte", "ware SG", QColor(0, 70, 160), 2, zwaarteas_},
-                              Serierij{alcohol_, "grafiekAlcohol", "alcohol", QColor(170, 60, 0), 2, alcoholas_},
+    for (const Serierij& s : {Serierij{zwaarte_, "grafiekZwaarte", "ware SG", QColor(0, 70, 160), dikte, zwaarteas_},
+                              Serierij{alcohol_, "grafiekAlcohol", "alcohol", QColor(170, 60, 0), dikte, alcoholas_},
                               Serierij{temperatuur_, "grafiekTemperatuur", "temperatuur", QColor(160, 160, 160, 150),
-                                       1, temperatuuras_}}) {
+                                       dunneDikte, temperatuuras_}}) {
         s.serie->setObjectName(QString::fromUtf8(s.naam));
         s.serie->setName(QString::fromUtf8(s.titel));
         QPen pen(s.kleur);
         pen.setWidthF(s.dikte);
         s.serie->setPen(pen);
+        s.serie->setProperty(basisdikte, s.dikte);
         s.serie->setPointsVisible(true);
         grafiek->addSeries(s.serie);
         s.serie->attachAxis(tijdas_);
@@ -101,21 +112,61 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
     }
     temperatuur_->setPointsVisible(false);
     // The readings themselves faintly, under the smoothed line (curvelijnen.h).
-    QPen ruw(QColor(0, 70, 160, 70));
-    ruw.setWidthF(1);
+    QPen ruw = zwaarte_->pen();
+    ruw.setColor(QColor(0, 70, 160, 70));
     zwaarte_->setPen(ruw);
+    zwaarte_->setProperty(basisdikte, ruwDikte);
+    // One grid, that of the SG and of the time; the other axes only mark their values.
+    alcoholas_->setGridLineVisible(false);
+    temperatuuras_->setGridLineVisible(false);
+    zetSchaal(1, font());
+}
+
+void Loggrafiek::zetSchaal(double factor, const QFont& lettertype)
+{
+    factor_ = factor;
+    lettertype_ = lettertype;
+    QFont klein = lettertype;
+    klein.setPointSizeF(lettertype.pointSizeF() * 0.85);
+    for (QAbstractAxis* as : chart()->axes()) {
+        as->setLabelsFont(klein);
+        as->setTitleFont(klein);
+    }
+    chart()->legend()->setFont(klein);
+    const int marge = qRound(2 * factor);
+    chart()->setMargins(QMargins(marge, marge, marge, marge));
+    // The points of a series are drawn with its pen: they grow with it.
+    for (QAbstractSeries* s : chart()->series())
+        if (auto* serie = qobject_cast<QLineSeries*>(s))
+            zetDikte(serie);
+}
+
+void Loggrafiek::zetDikte(QLineSeries* serie) const
+{
+    QPen pen = serie->pen();
+    pen.setWidthF(serie->property(basisdikte).toDouble() * factor_);
+    serie->setPen(pen);
 }
 
 void Loggrafiek::toon(const Logmodel& model, bool plato)
 {
+    model_ = &model;
+    plato_ = plato;
     QList<QPointF> zwaarte, alcohol, temperatuur;
     uitleg_.clear();
+    std::int64_t eerste = 0, laatste = 0;
+    bool metTijd = false;
     for (int r = 0; r < model.rowCount(); ++r) {
         const Logregel& regel = model.regel(r);
         const qreal x = alsAstijd(regel.tijd);
+        const Rijuitkomst& u = model.evaluatie(r).uitkomst;
+        if (!regel.temperatuur && u.status != Rijstatus::Berekend)
+            continue;
+        eerste = metTijd ? std::min(eerste, regel.tijd) : regel.tijd;
+        laatste = metTijd ? std::max(laatste, regel.tijd) : regel.tijd;
+        metTijd = true;
         if (regel.temperatuur)
             temperatuur.append({x, *regel.temperatuur});
-        const Rijuitkomst& u = model.evaluatie(r).uitkomst;
         if (u.status != Rijstatus::Berekend)
             continue;
         zwaarte.append({x, plato ? u.Plato : u.SG * 1000});
@@ -141,30 +192,57 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
         hoog = maximum->y();
     };
     double laag = 0, hoog = 0;
+    bereik_ = {};
+    bereik_.metTijd = metTijd;
+    bereik_.eerste = eerste;
+    bereik_.laatste = laatste;
     if (!zwaarte.isEmpty()) {
-        bereik(zwaarte, laag, hoog);
-        zetBereik(zwaarteas_, laag, hoog, plato ? 0.5 : 2);
+        bereik(zwaarte, bereik_.laag, bereik_.hoog);
+        bereik_.metZwaarte = true;
         bereik(alcohol, laag, hoog);
-        alcoholas_->setRange(0, std::max(1.0, hoog * 1.1));
+        zetBereik(alcoholas_, 0, std::max(hoog, 0.5), 0);
     } else {
-        zwaarteas_->setRange(plato ? 0 : 1000, plato ? 15 : 1060);
         alcoholas_->setRange(0, 6);
     }
     temperatuuras_->setVisible(!temperatuur.isEmpty());
     temperatuur_->setVisible(!temperatuur.isEmpty());
     if (!temperatuur.isEmpty()) {
         bereik(temperatuur, laag, hoog);
-        zetBereik(temperatuuras_, laag, hoog, 1);
+        zetBereik(temperatuuras_, laag, hoog, 0);
     }
-    QList<QPointF> alle = temperatuur;
-    alle.append(zwaarte);
-    if (!alle.isEmpty()) {
-        const auto [eerste, laatste] = std::minmax_element(
-            alle.begin(), alle.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        // An hour either side, so that one reading still has an axis.
-        constexpr qreal uur = 3600 * 1000;
-        tijdas_->setRange(QDateTime::fromMSecsSinceEpoch(qint64(eerste->x() - uur)),
-                          QDateTime::fromMSecsSinceEpoch(qint64(laatste->x() + uur)));
+    zetAssen();
+    // An empty chart has nothing to mark: no labels on its axes.
+    tijdas_->setLabelsVisible(metTijd);
+    zwaarteas_->setLabelsVisible(!zwaarte.isEmpty());
+    alcoholas_->setLabelsVisible(!zwaarte.isEmpty());
+}
+
+void Loggrafiek::omvat(std::int64_t tot, double laag, double hoog)
+{
+    if (!bereik_.metTijd || !bereik_.metZwaarte)
+        return;
+    bereik_.laatste = std::max(bereik_.laatste, tot);
+    bereik_.laag = std::min(bereik_.laag, laag);
+    bereik_.hoog = std::max(bereik_.hoog, hoog);
+    zetAssen();
+}
+
+void Loggrafiek::zetAssen()
+{
+    if (bereik_.metZwaarte) {
+        // SG × 1000 in steps of at least a point.
+        zetBereik(zwaarteas_, bereik_.laag, bereik_.hoog, plato_ ? 0 : 1);
+    } else {
+        zwaarteas_->setRange(plato_ ? 0 : 1000, plato_ ? 15 : 1060);
+        zwaarteas_->setTickCount(plato_ ? 4 : 7);
+    }
+    if (bereik_.metTijd) {
+        // Whole hours or days; the clock time as written, as the labels show it.
+        const Asverdeling t = rondeTijdas(bereik_.eerste, bereik_.laatste, 8);
+        tijdas_->setRange(QDateTime::fromMSecsSinceEpoch(qint64(alsAstijd(std::int64_t(t.van)))),
+                          QDateTime::fromMSecsSinceEpoch(qint64(alsAstijd(std::int64_t(t.tot)))));
+        tijdas_->setTickCount(t.streepjes);
+        tijdas_->setFormat(t.stap < 24 * 3600 ? QStringLiteral("dd-MM HH:mm") : QStringLiteral("dd-MM"));
     } else {
         // No readings (a new batch): a week from today, nothing of an earlier log.
         const QDateTime vandaag(QDate::currentDate(), QTime(0, 0));
@@ -193,20 +271,55 @@ void Loggrafiek::toonPunt(const QLineSeries* serie, const QPointF& punt, bool aa
     QToolTip::showText(QCursor::pos(), tekst, this);
 }
 
-void Loggrafiek::bewaar(const QString& naam)
+std::unique_ptr<Loggrafiek> Loggrafiek::kopie(QSize maat, double factor, const QFont& lettertype) const
 {
+    auto grafiek = std::make_unique<Loggrafiek>();
+    grafiek->setAttribute(Qt::WA_DontShowOnScreen);
+    grafiek->resize(maat);
+    grafiek->zetSchaal(factor, lettertype);
+    if (model_)
+        grafiek->toon(*model_, plato_);
+    if (bijlijnen_)
+        bijlijnen_(*grafiek);
+    // Shown off the screen, so that the chart is laid out at its size.
+    grafiek->show();
+    return grafiek;
+}
+
+QImage Loggrafiek::alsBeeld(QSize maat, double factor, const QFont& lettertype, qreal schaal) const
+{
+    const auto grafiek = kopie(maat, factor, lettertype);
+    QImage beeld(maat * schaal, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter schilder(&beeld);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    // The view's own render scales its scene from the source to the target.
+    grafiek->render(&schilder, QRectF(QPointF(), QSizeF(beeld.size())), QRect(QPoint(), maat));
+    return beeld;
+}
+
+void Loggrafiek::bewaar(const QString& naam) const
+{
+    // Text and lines for a chart of this size, whatever the window's zoom: 11 pt
+    // labels on 1600 × 900 pixels, about as a screen of that size shows them.
+    QFont lettertype = lettertype_;
+    lettertype.setPointSizeF(13);
+    constexpr double factor = 1.6;
     QByteArray inhoud;
     QBuffer buffer(&inhoud);
     buffer.open(QIODevice::WriteOnly);
     if (naam.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        const auto grafiek = kopie(bewaarMaat, factor, lettertype);
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(size());
-        svg.setViewBox(rect());
+        svg.setSize(bewaarMaat);
+        svg.setViewBox(QRect(QPoint(), bewaarMaat));
+        // Points of text as on the screen the chart was laid out for.
+        svg.setResolution(grafiek->logicalDpiX());
         svg.setTitle(QStringLiteral("gistingsverloop"));
         QPainter schilder(&svg);
-        render(&schilder);
-    } else if (!grab().save(&buffer, "PNG")) {
+        grafiek->render(&schilder);
+    } else if (!alsBeeld(bewaarMaat, factor, lettertype, 1).save(&buffer, "PNG")) {
         throw BestandsFout(Bestandshandeling::Schrijven, naam, QStringLiteral("PNG kon niet worden gemaakt"));
     }
     buffer.close();

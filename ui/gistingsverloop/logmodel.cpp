@@ -202,6 +202,7 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
         return false;
     Rij& rij = rijen_[index.row()];
     const Kolomdef& k = kolomdefs[kolommen_[index.column()]];
+    const Rijinhoud voor = inhoud(index.row());
     if (k.figuur == Figuur::Gerstemout && rol == Qt::CheckStateRole) {
         rij.alleenGerstemout = waarde.toInt() == Qt::Checked;
     } else if (k.invoer != geen && rol == Qt::EditRole) {
@@ -222,10 +223,12 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
         return false;
     }
     int r = index.row();
+    const Rijinhoud na = inhoud(r);
     emit dataChanged(this->index(r, 0), this->index(r, columnCount() - 1));
     if (k.invoer == int(Logkolom::Tijd))
         sorteer(r);
     emit gewijzigd();
+    emit rijBewerkt(voor, na);
     emit regelsGewijzigd();
     return true;
 }
@@ -326,6 +329,118 @@ void Logmodel::verwijder(int rij)
     beginRemoveRows({}, rij, rij);
     rijen_.erase(rijen_.begin() + rij);
     endRemoveRows();
+    emit gewijzigd();
+    emit regelsGewijzigd();
+}
+
+Logmodel::Rijinhoud Logmodel::inhoud(int rij) const
+{
+    const Rij& r = rijen_[rij];
+    return {r.regel, r.alleenGerstemout, r.ongeldig, r.reden};
+}
+
+bool Logmodel::heeftInhoud(const Rij& rij, const Rijinhoud& inhoud)
+{
+    return rij.regel == inhoud.regel && rij.alleenGerstemout == inhoud.alleenGerstemout
+        && rij.ongeldig == inhoud.ongeldig && rij.reden == inhoud.reden;
+}
+
+Logmodel::Rij Logmodel::alsRij(const Rijinhoud& inhoud)
+{
+    Rij rij;
+    rij.regel = inhoud.regel;
+    rij.alleenGerstemout = inhoud.alleenGerstemout;
+    rij.ongeldig = inhoud.ongeldig;
+    rij.reden = inhoud.reden;
+    return rij;
+}
+
+std::vector<Logmodel::Rijinhoud> Logmodel::alsInhoud(const std::vector<Logregel>& regels)
+{
+    std::vector<Rijinhoud> inhoud(regels.size());
+    for (std::size_t i = 0; i < regels.size(); ++i)
+        inhoud[i].regel = regels[i];
+    return inhoud;
+}
+
+int Logmodel::rijVan(const Rijinhoud& inhoud) const
+{
+    // The rows are in time order: only those of its time can be it.
+    const auto [van, tot] = std::equal_range(rijen_.begin(), rijen_.end(), inhoud.regel.tijd, OpTijd {});
+    for (auto r = van; r != tot; ++r)
+        if (heeftInhoud(*r, inhoud))
+            return static_cast<int>(r - rijen_.begin());
+    return -1;
+}
+
+void Logmodel::voegInhoudToe(const std::vector<Rijinhoud>& rijen)
+{
+    if (rijen.empty())
+        return;
+    if (rijen.size() == 1) {
+        // One row inserted at its place: the table keeps its current cell.
+        Rij rij = alsRij(rijen.front());
+        evalueer(rij);
+        const auto plek = std::upper_bound(rijen_.begin(), rijen_.end(), rij.regel.tijd, OpTijd {});
+        const int r = static_cast<int>(plek - rijen_.begin());
+        beginInsertRows({}, r, r);
+        rijen_.insert(plek, std::move(rij));
+        endInsertRows();
+        emit gewijzigd();
+        emit regelsGewijzigd();
+        return;
+    }
+    std::vector<Rij> nieuw;
+    nieuw.reserve(rijen.size());
+    for (const Rijinhoud& inhoud : rijen)
+        nieuw.push_back(alsRij(inhoud));
+    voegRijenToe(std::move(nieuw), false);
+}
+
+void Logmodel::verwijderInhoud(const std::vector<Rijinhoud>& rijen)
+{
+    if (rijen.empty())
+        return;
+    if (rijen.size() == 1) {
+        verwijder(rijVan(rijen.front()));
+        return;
+    }
+    // One pass: each content marks one row of its time, then the marked go at once.
+    std::vector<char> weg(rijen_.size(), 0);
+    for (const Rijinhoud& inhoud : rijen) {
+        const auto [van, tot] = std::equal_range(rijen_.begin(), rijen_.end(), inhoud.regel.tijd, OpTijd {});
+        for (auto r = van; r != tot; ++r) {
+            const std::size_t i = std::size_t(r - rijen_.begin());
+            if (!weg[i] && heeftInhoud(*r, inhoud)) {
+                weg[i] = 1;
+                break;
+            }
+        }
+    }
+    beginResetModel();
+    std::size_t blijft = 0;
+    for (std::size_t i = 0; i < rijen_.size(); ++i)
+        if (!weg[i]) {
+            if (blijft != i)
+                rijen_[blijft] = std::move(rijen_[i]);
+            ++blijft;
+        }
+    rijen_.erase(rijen_.begin() + std::ptrdiff_t(blijft), rijen_.end());
+    endResetModel();
+    emit gewijzigd();
+    emit regelsGewijzigd();
+}
+
+void Logmodel::vervangInhoud(const Rijinhoud& oud, const Rijinhoud& nieuw)
+{
+    const int r = rijVan(oud);
+    if (r < 0)
+        return;
+    Rij& rij = rijen_[r];
+    rij = alsRij(nieuw);
+    evalueer(rij);
+    emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+    sorteer(r);
     emit gewijzigd();
     emit regelsGewijzigd();
 }

@@ -20,6 +20,18 @@ public:
     // Evaluates one row with what holds for the whole log at that moment.
     using Rekenaar = std::function<Logevaluatie(const Logregel&)>;
 
+    // A row as the brewer typed it: the reading, the all-malt mark, and the texts
+    // its cells could not take with the reasons. What a step of "Ongedaan maken"
+    // keeps of a row; rows of equal content are alike, wherever the order in time
+    // puts them.
+    struct Rijinhoud {
+        Logregel regel;
+        bool alleenGerstemout = true;
+        std::array<QString, 5> ongeldig;
+        std::array<QString, 5> reden;
+        bool operator==(const Rijinhoud&) const = default;
+    };
+
     explicit Logmodel(Soort soort, QObject* ouder = nullptr);
 
     int rowCount(const QModelIndex& ouder = {}) const override;
@@ -47,6 +59,19 @@ public:
     // The rows that have both readings, as ijkpunten (SG as typed, not yet calibrated).
     std::vector<Ijkpunt> ijkpunten() const;
 
+    // Rows by their content, for steps that are taken back and done again. Each
+    // changes the rows at once and evaluates only the rows it brings.
+    Rijinhoud inhoud(int rij) const;
+    // The first row of that content; -1 when there is none.
+    int rijVan(const Rijinhoud& inhoud) const;
+    // Each at its place in time, after the rows of the same time.
+    void voegInhoudToe(const std::vector<Rijinhoud>& rijen);
+    // For each content given, one row of that content goes.
+    void verwijderInhoud(const std::vector<Rijinhoud>& rijen);
+    // The row of content oud gets content nieuw, and moves to its place in time.
+    void vervangInhoud(const Rijinhoud& oud, const Rijinhoud& nieuw);
+    static std::vector<Rijinhoud> alsInhoud(const std::vector<Logregel>& regels);
+
     const Logregel& regel(int rij) const { return rijen_[rij].regel; }
     const Logevaluatie& evaluatie(int rij) const { return rijen_[rij].evaluatie; }
     bool alleenGerstemout(int rij) const { return rijen_[rij].alleenGerstemout; }
@@ -60,6 +85,9 @@ public:
     void herbereken();
 
 signals:
+    // The brewer changed a row in the table (setData: a cell, the all-malt mark):
+    // how it was and how it is. Sent just before regelsGewijzigd.
+    void rijBewerkt(const Logmodel::Rijinhoud& voor, const Logmodel::Rijinhoud& na);
     // Rows or figures changed (the chart follows).
     void gewijzigd();
     // A row was added, removed or edited, or the rows were replaced: what a
@@ -76,6 +104,13 @@ private:
         Logevaluatie evaluatie;
     };
     void evalueer(Rij& rij) const;
+    static Rij alsRij(const Rijinhoud& inhoud);
+    static bool heeftInhoud(const Rij& rij, const Rijinhoud& inhoud);
+    // Orders rows and times for the searches in the rows, which are in time order.
+    struct OpTijd {
+        bool operator()(const Rij& r, std::int64_t t) const { return r.regel.tijd < t; }
+        bool operator()(std::int64_t t, const Rij& r) const { return t < r.regel.tijd; }
+    };
     // Adds rijen (after the rows there are, or instead of them), evaluated and in time order.
     void voegRijenToe(std::vector<Rij> rijen, bool vervangen);
     static std::vector<Rij> alsRijen(const std::vector<Logregel>& regels);
