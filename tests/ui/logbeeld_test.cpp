@@ -126,9 +126,13 @@ private slots:
         // The chart's texts a little smaller than the page's, its lines as thick as the zoom.
         const QFont label = p.grafiek->chart()->axes(Qt::Horizontal).constFirst()->labelsFont();
         QCOMPARE(label.pointSizeF(), p.pagina->font().pointSizeF() * 0.85);
-        QLineSeries* zwaarte = serie(p.grafiek, "grafiekZwaarte");
-        QVERIFY(zwaarte);
-        QCOMPARE(zwaarte->pen().widthF(), 1.6 * schaalVan(p.pagina));
+        QLineSeries* alcohol = serie(p.grafiek, "grafiekAlcohol");
+        QVERIFY(alcohol);
+        QCOMPARE(alcohol->pen().widthF(), 1.6 * schaalVan(p.pagina));
+        // Every line, the curve's too.
+        for (QAbstractSeries* s : p.grafiek->chart()->series())
+            if (auto* lijn = qobject_cast<QLineSeries*>(s))
+                QCOMPARE(lijn->pen().widthF(), lijn->property(Loggrafiek::basisdikte).toDouble() * schaalVan(p.pagina));
         QCOMPARE(p.d.getoond.size(), 0);
     }
 

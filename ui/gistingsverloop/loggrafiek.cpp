@@ -30,11 +30,11 @@ namespace {
 QString getal(double x, int decimalen) { return QString::number(x, 'f', decimalen); }
 
 // The range of an axis around the values, a little wider so that no point lies
-// on the frame, with its ticks on round values.
+// on the frame (an axis from 0 starts at 0), with its ticks on round values.
 void zetBereik(QValueAxis* as, double laag, double hoog, double kleinsteStap)
 {
     const double marge = (hoog - laag) / 30;
-    const Asverdeling a = rondeAs(laag - marge, hoog + marge, 6, kleinsteStap);
+    const Asverdeling a = rondeAs(laag == 0 ? 0 : laag - marge, hoog + marge, 6, kleinsteStap);
     as->setRange(a.van, a.tot);
     as->setTickCount(a.streepjes);
     as->setLabelFormat(QStringLiteral("%.%1f").arg(a.decimalen));
@@ -119,20 +119,20 @@ Loggrafiek::Loggrafiek(QWidget* ouder)
     // One grid, that of the SG and of the time; the other axes only mark their values.
     alcoholas_->setGridLineVisible(false);
     temperatuuras_->setGridLineVisible(false);
-    zetSchaal(1, font());
+    QFont tekst = font();
+    tekst.setPointSizeF(tekst.pointSizeF() * 0.85);
+    zetSchaal(1, tekst);
 }
 
-void Loggrafiek::zetSchaal(double factor, const QFont& lettertype)
+void Loggrafiek::zetSchaal(double factor, const QFont& tekst)
 {
     factor_ = factor;
-    lettertype_ = lettertype;
-    QFont klein = lettertype;
-    klein.setPointSizeF(lettertype.pointSizeF() * 0.85);
+    lettertype_ = tekst;
     for (QAbstractAxis* as : chart()->axes()) {
-        as->setLabelsFont(klein);
-        as->setTitleFont(klein);
+        as->setLabelsFont(tekst);
+        as->setTitleFont(tekst);
     }
-    chart()->legend()->setFont(klein);
+    chart()->legend()->setFont(tekst);
     const int marge = qRound(2 * factor);
     chart()->setMargins(QMargins(marge, marge, marge, marge));
     // The points of a series are drawn with its pen: they grow with it.
@@ -200,7 +200,7 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
         bereik(zwaarte, bereik_.laag, bereik_.hoog);
         bereik_.metZwaarte = true;
         bereik(alcohol, laag, hoog);
-        zetBereik(alcoholas_, 0, std::max(hoog, 0.5), 0);
+        zetBereik(alcoholas_, std::min(laag, 0.0), std::max(hoog, 0.5), 0);
     } else {
         alcoholas_->setRange(0, 6);
     }
@@ -300,10 +300,11 @@ QImage Loggrafiek::alsBeeld(QSize maat, double factor, const QFont& lettertype, 
 
 void Loggrafiek::bewaar(const QString& naam) const
 {
-    // Text and lines for a chart of this size, whatever the window's zoom: 11 pt
-    // labels on 1600 × 900 pixels, about as a screen of that size shows them.
+    // Text and lines for a chart of this size, whatever the window's zoom and the
+    // screen's resolution: texts of 15 pixels (11 pt at 96 dpi) on 1600 × 900
+    // pixels, about as a screen of that size shows them.
     QFont lettertype = lettertype_;
-    lettertype.setPointSizeF(13);
+    lettertype.setPixelSize(15);
     constexpr double factor = 1.6;
     QByteArray inhoud;
     QBuffer buffer(&inhoud);

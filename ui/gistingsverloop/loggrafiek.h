@@ -30,11 +30,11 @@ public:
     // Draws the evaluated rows of model; plato: the Plato instead of the true SG.
     // The chart keeps model to draw copies of itself (alsBeeld, bewaar).
     void toon(const Logmodel& model, bool plato);
-    // Texts in lettertype (a little smaller), lines and markers factor times
-    // their size in base pixels: the chart follows the zoom.
-    void zetSchaal(double factor, const QFont& lettertype);
+    // Texts in tekst, lines and markers factor times their size in base pixels:
+    // the chart follows the zoom.
+    void zetSchaal(double factor, const QFont& tekst);
 
-    // The same chart laid out at maat with its texts in lettertype and its lines
+    // The same chart laid out at maat with its texts in lettertype (zetSchaal) and its lines
     // for factor, drawn schaal times as large on white: for paper and files.
     QImage alsBeeld(QSize maat, double factor, const QFont& lettertype, qreal schaal) const;
     // Writes the chart as PNG of bewaarMaat pixels, or as SVG of that size when
