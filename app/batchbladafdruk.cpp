@@ -2,6 +2,7 @@
 
 #include "bestanden.h"
 #include "bestandsnaam.h"
+#include "brouwbestand.h"
 #include "getaltekst.h"
 #include "brouwconstantenvenster.h"
 #include "gistingsverlooppagina.h"
@@ -22,6 +23,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QUrl>
@@ -44,6 +46,16 @@ constexpr int grafiekBreedte = 670;
 constexpr int grafiekHoogte = 223;
 constexpr qreal grafiekScherpte = 3;
 constexpr QSize grafiekOpzet(900, 300);
+constexpr double grafiekPunten = 8; // pt of the chart's texts on paper
+
+// The chart's font: grafiekPunten on paper whatever the screen's zoom and
+// resolution, in pixels of the chart's layout, which is drawn smaller.
+QFont grafiektekst()
+{
+    QFont tekst(QStringLiteral("DejaVu Sans"));
+    tekst.setPixelSize(qRound(grafiekPunten / 72 * layoutDpi * grafiekOpzet.width() / grafiekBreedte));
+    return tekst;
+}
 
 // A caption beside or above its field is at most this far from it (base pixels).
 constexpr int maxAfstandBoven = 24;
@@ -91,9 +103,60 @@ Bladregel regelVan(const QString& onderschrift, const QString& waarde)
     return bladregel(onderschrift.toStdString(), waarde.trimmed().toStdString());
 }
 
+// The line of a radio group: its title, and where the page has more groups of
+// that title what this one is about: the field beside it (the caption without
+// its unit), or else its choices.
+QString radiolabel(const RadioGroep* groep, const QList<RadioGroep*>& alle)
+{
+    const QString titel = groep->title().simplified();
+    const auto zelfde = std::count_if(alle.begin(), alle.end(),
+        [&](const RadioGroep* r) { return r->title().simplified() == titel; });
+    if (zelfde < 2)
+        return titel;
+    const QRect g = groep->geometry();
+    const QLineEdit* naast = nullptr;
+    for (const QLineEdit* v : groep->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = v->geometry();
+        if (!v->isHidden() && r.right() <= g.left() && r.bottom() >= g.top() && r.top() <= g.bottom()
+            && (!naast || r.right() > naast->geometry().right()))
+            naast = v;
+    }
+    if (naast)
+        return titel + QStringLiteral(" – ")
+            + QString::fromStdString(bladregel(onderschriftVan(naast).toStdString(), {}).label);
+    QStringList keuzes;
+    for (const QRadioButton* k : groep->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        keuzes << k->text().simplified();
+    return titel + QStringLiteral(" – ") + keuzes.join(QStringLiteral(" of "));
+}
+
+// What the marks ("[1]") in the lines of s stand for: the label of pagina that
+// starts with the mark. A mark the page does not explain leaves the line.
+void voegVoetnotenToe(Bladsectie& s, const QWidget* pagina)
+{
+    static const QRegularExpression merkteken(QStringLiteral("\\s*\\[\\d+\\]"));
+    for (Bladregel& r : s.regels) {
+        QString label = QString::fromStdString(r.label);
+        for (auto m = merkteken.globalMatch(label); m.hasNext();) {
+            const QRegularExpressionMatch merk = m.next();
+            const QString teken = merk.captured().trimmed();
+            QString uitleg;
+            for (const QLabel* l : pagina->findChildren<QLabel*>())
+                if (const QString t = tekstVan(l); t.startsWith(teken) && t != label)
+                    uitleg = t;
+            if (uitleg.isEmpty()) {
+                label.remove(merk.captured());
+                r.label = label.toStdString();
+            } else if (std::find(s.voetnoten.begin(), s.voetnoten.end(), uitleg.toStdString()) == s.voetnoten.end()) {
+                s.voetnoten.push_back(uitleg.toStdString());
+            }
+        }
+    }
+}
+
 // The chosen item of every radio group and the input fields of bron, a
 // section for bron itself and one for each group box in it that holds input
-// fields; empty sections are left out.
+// fields, each with what its marks stand for; empty sections are left out.
 void voegInvoerToe(std::vector<Bladsectie>& secties, QWidget* bron, const QString& titel)
 {
     QList<QWidget*> houders { bron };
@@ -117,7 +180,7 @@ void voegInvoerToe(std::vector<Bladsectie>& secties, QWidget* bron, const QStrin
             for (const RadioGroep* r : radios)
                 for (const QRadioButton* k : r->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                     if (k->isChecked())
-                        s.regels.push_back(regelVan(r->title(), k->text()));
+                        s.regels.push_back(regelVan(radiolabel(r, radios), k->text()));
         }
         auto velden = houder->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         std::sort(velden.begin(), velden.end(), eerder);
@@ -126,6 +189,7 @@ void voegInvoerToe(std::vector<Bladsectie>& secties, QWidget* bron, const QStrin
         for (const QLineEdit* v : velden)
             if (!v->isHidden() && soortVan(v) == Soort::Invoer && leesGetalTekst(v->text().toStdString()))
                 s.regels.push_back(regelVan(onderschriftVan(v), v->text()));
+        voegVoetnotenToe(s, bron);
         if (!s.regels.empty())
             secties.push_back(std::move(s));
     }
@@ -154,8 +218,11 @@ std::vector<Bladsectie> batchbladSecties(TForm1& hoofd, const Batchkop& kop)
              vensters.recept ? &vensters.recept->recept : nullptr,
              vensters.brouwconstanten ? &vensters.brouwconstanten->constanten : nullptr))
         secties.push_back(std::move(s));
+    // The measurement pages that serve this batch.
+    const Brouwbestand* bestand = hoofd.brouwbestand();
     for (const char* naam : meetpaginas)
-        if (auto* pagina = hoofd.findChild<QWidget*>(QString::fromLatin1(naam)))
+        if (auto* pagina = hoofd.findChild<QWidget*>(QString::fromLatin1(naam));
+            pagina && (!bestand || bestand->isGebruikt(pagina)))
             voegInvoerToe(secties, pagina, tabtekstVan(hoofd, pagina));
     return secties;
 }
@@ -181,7 +248,7 @@ std::unique_ptr<QTextDocument> maakBatchblad(TForm1& hoofd, const Batchkop& kop)
         log.breedte = grafiekBreedte;
         log.hoogte = grafiekHoogte;
         blad->addResource(QTextDocument::ImageResource, QUrl(QString::fromStdString(log.grafiek)),
-            pagina->grafiekBeeld(grafiekOpzet, grafiekScherpte * grafiekBreedte / grafiekOpzet.width()));
+            pagina->grafiekBeeld(grafiekOpzet, grafiekScherpte * grafiekBreedte / grafiekOpzet.width(), grafiektekst()));
         metLog = &log;
     }
     blad->setHtml(QString::fromStdString(batchbladHtml(kop, batchbladSecties(hoofd, kop), metLog)));

@@ -19,8 +19,9 @@ class TForm1;
 // The sections of the sheet: the batch; the results, recipe and constants of a
 // process run on copies of the brewing-chain pages' inputs, and the recipe and
 // brewing-constants windows' values where they differ (ketensecties); then the
-// chosen methods and the input fields of the measurement pages, each with its
-// caption and unit.
+// chosen methods and the input fields of the measurement pages that serve the
+// batch (Brouwbestand::isGebruikt), each with its caption and unit, and what the
+// marks in the captions stand for.
 std::vector<Bladsectie> batchbladSecties(TForm1& hoofd, const Batchkop& kop);
 
 // The sheet laid out for an A4 page.

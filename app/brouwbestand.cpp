@@ -10,6 +10,7 @@
 #include "instellingen.h"
 #include "omgeving.h"
 #include "receptvenster.h"
+#include "toetsenbord.h"
 #include "velden.h"
 
 #include <QAbstractButton>
@@ -107,6 +108,9 @@ void Brouwbestand::volg()
             });
         for (QCheckBox* vak : venster->findChildren<QCheckBox*>())
             connect(vak, &QCheckBox::toggled, this, &Brouwbestand::bijWijziging);
+        if (venster == vensters_[0])
+            for (QAbstractButton* knop : venster->findChildren<QAbstractButton*>())
+                connect(knop, &QAbstractButton::clicked, this, [this, knop] { geklikt_.insert(knop); });
         // The log's changes count as long as its steps are not back at the saved state.
         for (GistingsverloopPagina* log : venster->findChildren<GistingsverloopPagina*>()) {
             log_ = log;
@@ -156,6 +160,25 @@ QString Brouwbestand::titel() const
 }
 
 Brouwseltoestand Brouwbestand::toestand() const { return verzamelToestand(vensters_, omgeving_); }
+
+bool Brouwbestand::isGebruikt(const QWidget* pagina) const
+{
+    if (const QAbstractButton* knop = hoofdknopVan(pagina); knop && geklikt_.contains(knop))
+        return true;
+    // The controls of the page a brew file names, as the main window held them at start-up.
+    const Vensterinhoud& begin = begin_.brouwsel.hoofdvenster;
+    for (const QLineEdit* veld : pagina->findChildren<QLineEdit*>())
+        if (!veld->isReadOnly() && begin.velden.contains(veld->objectName())
+            && begin.velden.value(veld->objectName()) != veld->text())
+            return true;
+    for (const RadioGroep* groep : pagina->findChildren<RadioGroep*>())
+        if (begin.keuzes.contains(groep->objectName()) && begin.keuzes.value(groep->objectName()) != groep->itemIndex())
+            return true;
+    for (const QCheckBox* vak : pagina->findChildren<QCheckBox*>())
+        if (begin.vinkjes.contains(vak->objectName()) && begin.vinkjes.value(vak->objectName()) != vak->isChecked())
+            return true;
+    return false;
+}
 
 bool Brouwbestand::eventFilter(QObject* object, QEvent* event)
 {
@@ -217,6 +240,7 @@ void Brouwbestand::begin()
     const auto deelneemt = [this](const QWidget* w) {
         return !calibratiepagina_ || !calibratiepagina_->isAncestorOf(w);
     };
+    geklikt_.clear();
     const Brouwsel& b = begin_.brouwsel;
     zetVenster(vensters_[0], b.hoofdvenster, begin_.resultaatteksten[0], deelneemt);
     zetVenster(vensters_[1], b.receptvenster, begin_.resultaatteksten[1], deelneemt);

@@ -7,9 +7,11 @@
 #include "brouwseltoestand.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class GistingsverloopPagina;
+class QAbstractButton;
 class QMenu;
 class QWidget;
 struct Omgeving;
@@ -31,6 +33,10 @@ public:
     QString titel() const;
     // What the windows show now, with the records and the calibration.
     Brouwseltoestand toestand() const;
+    // Whether pagina serves this batch: its main button (the one Enter clicks)
+    // was clicked since start-up, Nieuw or Openen, or one of its editable fields,
+    // radio groups or check boxes differs from start-up.
+    bool isGebruikt(const QWidget* pagina) const;
 
     // Opens the file without asking about unsaved changes (the command line);
     // false when it could not be opened, which the error box has said.
@@ -92,6 +98,8 @@ private:
     bool laden_ = false;
     bool controleGepland_ = false;
     QByteArray opgeslagenRecords_;
+    // The buttons of the main window clicked since start-up, Nieuw or Openen.
+    QSet<const QAbstractButton*> geklikt_;
 };
 
 // Nieuw, Openen…, the submenu "Recent geopend", Opslaan, Opslaan als… and

@@ -350,8 +350,14 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
         }
     }
 
-    // The batch sheet after "Bereken", as the program prints it.
-    alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad") + achtervoegsel);
+    // The batch sheet after "Bereken", as the program prints it, with a reading
+    // typed on "Destileren": that page is on it too.
+    if (auto* brix = hoofd.findChild<QLineEdit*>(QStringLiteral("Edit53"))) {
+        const QString begin = brix->text();
+        brix->setText(QStringLiteral("2.8"));
+        alles &= bewaarBeeld(alsBeeld(*maakBatchblad(hoofd, {})), map, QStringLiteral("batchblad") + achtervoegsel);
+        brix->setText(begin);
+    }
 
     // The helpers that fill their own results, each page after its own click, the
     // page alone at its own size; last, so that the fits of the alcohol page change

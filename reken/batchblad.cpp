@@ -105,6 +105,8 @@ void voegSectieToe(std::string& html, const Bladsectie& s)
             html += "<td width=\"22%\" class=\"waarde\" align=\"right\">" + alsHtml(r.waarde)
                 + "</td><td width=\"20%\" class=\"eenheid\">" + alsHtml(r.eenheid) + "</td></tr>";
     }
+    for (const std::string& noot : s.voetnoten)
+        html += "<tr><td colspan=\"3\" class=\"voetnoot\">" + alsHtml(noot) + "</td></tr>";
     html += "</table><p class=\"tussen\"></p>";
 }
 
@@ -293,11 +295,11 @@ std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& se
     // Two columns of about the same number of lines, the sections kept in order.
     std::size_t totaal = 0;
     for (const Bladsectie& s : secties)
-        totaal += s.regels.size() + 2; // the heading and the space after it count too
+        totaal += s.regels.size() + s.voetnoten.size() + 2; // the heading and the space after it count too
     std::size_t links = 0;
     std::size_t splitsing = 0;
     while (splitsing < secties.size() && 2 * links < totaal) {
-        links += secties[splitsing].regels.size() + 2;
+        links += secties[splitsing].regels.size() + secties[splitsing].voetnoten.size() + 2;
         ++splitsing;
     }
 
@@ -307,6 +309,7 @@ std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& se
                        "th.kop { background-color: #e4e4e4; text-align: left; font-weight: bold; }"
                        "td.waarde { font-weight: bold; }"
                        "td.eenheid { color: #404040; }"
+                       "td.voetnoot { font-size: 7pt; font-style: italic; color: #404040; }"
                        "p.tussen { margin: 0; font-size: 4pt; }"
                        "</style></head><body>";
     html += "<h1>Batchblad";
@@ -333,10 +336,13 @@ std::string batchbladHtml(const Batchkop& kop, const std::vector<Bladsectie>& se
             html += "<p align=\"center\"><img src=\"" + alsHtml(log->grafiek) + "\" width=\""
                 + std::to_string(log->breedte) + "\" height=\"" + std::to_string(log->hoogte) + "\"></p>";
         html += "<table class=\"sectie\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">";
-        // Figures right-aligned under their headings; the time on one line, the note as text.
+        // Figures right-aligned under their headings; the time on one line, the
+        // note as text; room before every column, so that a heading aligned right
+        // never runs into the one left of it or a left-aligned one after it.
         const auto cel = [&](std::size_t k) {
-            return k == 0 ? std::string("<td style=\"white-space: nowrap\">") : k + 1 == t.koppen.size() ? std::string("<td>")
-                                                                                : std::string("<td align=\"right\">");
+            return k == 0                   ? std::string("<td style=\"white-space: nowrap\">")
+                : k + 1 == t.koppen.size() ? std::string("<td style=\"padding-left: 8px\">")
+                                            : std::string("<td align=\"right\" style=\"padding-left: 8px\">");
         };
         html += "<tr class=\"eenheid\">";
         for (std::size_t k = 0; k < t.koppen.size(); ++k)

@@ -32,6 +32,9 @@ struct Bladregel {
 struct Bladsectie {
     std::string titel;
     std::vector<Bladregel> regels;
+    // What the marks in the labels ("[1]") stand for, each as the page says it
+    // ("[1] betrouwbaar tot …"), beneath the lines.
+    std::vector<std::string> voetnoten {};
 
     bool operator==(const Bladsectie&) const = default;
 };

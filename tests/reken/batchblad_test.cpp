@@ -117,6 +117,19 @@ TEST(Batchblad, HtmlOntsnaptElkeTekst)
         EXPECT_NE(html.find(veilig), std::string::npos) << veilig;
 }
 
+// A mark's explanation beneath its section's lines, escaped, across the columns.
+TEST(Batchblad, VoetnootOnderDeSectie)
+{
+    Bladsectie s { "Destileren", { { "Brix opgevangen alcohol [1]", "2.6", "" }, { "Ri", "1.33670", "" } } };
+    s.voetnoten = { "[1] betrouwbaar tot ca 60 vol% alcohol in het destillaat (< 22.6 Brix)" };
+    const std::string html = batchbladHtml({}, { s });
+    const auto noot = html.find("<td colspan=\"3\" class=\"voetnoot\">[1] betrouwbaar tot ca 60 vol% alcohol "
+                                "in het destillaat (&lt; 22.6 Brix)</td>");
+    ASSERT_NE(noot, std::string::npos);
+    EXPECT_GT(noot, html.find("1.33670"));
+    EXPECT_LT(noot, html.find("</table>", html.find("1.33670")));
+}
+
 TEST(Batchblad, TweeKolommenInVolgorde)
 {
     const Bladsectie klein { "Klein", { { "a", "1", "" } } };

@@ -2,6 +2,7 @@
 // dialog service, and the PDF export.
 
 #include "batchbladafdruk.h"
+#include "brouwbestand.h"
 #include "applicatie.h"
 #include "eindsgpagina.h"
 #include "getaltekst.h"
@@ -117,15 +118,75 @@ private slots:
         QCOMPARE(waardeVan(vensters, "eiwitfactor bieruitkoken"), QStringLiteral("0.8"));
         QCOMPARE(waardeVan(vensters, "vervlogen alcohol", "g/ml"), QStringLiteral("0.004"));
         QCOMPARE(vensters->regels.size(), 4u);
-        // The measurement pages: the chosen method and the readings as typed.
-        QVERIFY2(alles.contains(QStringLiteral("  Meetmethode | BeginSG-EindSG | \n")), qPrintable(alles));
-        QVERIFY2(alles.contains(QStringLiteral("wort – BeginSG | 1050 | \n")), qPrintable(alles));
+        // No measurement page served the batch: none is on the sheet.
         for (const char* pagina : { "EindSG-EindBrix-BeginSG-BeginBrix", "Alcohol verdampen /aanvullen", "Destileren",
                                     "Eiwit bepaling" })
-            QVERIFY2(alles.contains(QLatin1String(pagina)), pagina);
-        // Result fields of the pages are not readings.
-        QVERIFY2(!alles.contains(QLatin1String("Edit |")), qPrintable(alles));
+            QVERIFY2(!alles.contains(QLatin1String(pagina)), pagina);
         QCOMPARE(p.d.getoond.size(), 0);
+    }
+
+    // A measurement page is on the sheet once its calculation ran or its fields
+    // differ from start-up; Nieuw takes it off again. Every line is labelled and
+    // every mark explained.
+    void alleenGebruiktePaginas()
+    {
+        Programma p;
+        const auto titels = [&] {
+            QStringList t;
+            for (const Bladsectie& s : batchbladSecties(p.hoofd, {}))
+                t << QString::fromStdString(s.titel).section(QStringLiteral(" – "), 0, 0);
+            t.removeDuplicates();
+            return t;
+        };
+        const QStringList keten { "Batch", "Uitkomsten", "Recept", "Brouwconstanten", formulierentitel };
+        QCOMPARE(titels(), keten);
+
+        // A reading typed on "Alcohol verdampen /aanvullen".
+        QLineEdit* sg = veldIn(&p.hoofd, "Edit26");
+        const QString begin = sg->text();
+        sg->setText(begin + QLatin1Char('5'));
+        QCOMPARE(titels(), keten + QStringList { "Alcohol verdampen /aanvullen" });
+        sg->setText(begin);
+        QCOMPARE(titels(), keten);
+
+        // "Bereken gegevens" of "Destileren" with its fields as they start.
+        auto* destilleren = p.hoofd.findChild<QWidget*>(QStringLiteral("TabSheetDestileren"));
+        toonPaginaVan(destilleren);
+        p.d.antwoorden = { true, true };
+        klikKnop(destilleren, "Button8");
+        QCOMPARE(titels(), keten + QStringList { "Destileren" });
+        const auto secties = batchbladSecties(p.hoofd, {});
+        const QString alles = alsTekst(secties);
+        // Three methods, each saying what it is about.
+        QVERIFY2(alles.contains(QStringLiteral(
+                     "  Meetmethode – Volume of gewicht van het bier voor destilleren | via volume | \n")),
+                 qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("  Meetmethode – Volume of gewicht van het destillaat | via volume | \n")),
+                 qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("  Meetmethode – via hydrometer of via refractometer | via hydrometer | \n")),
+                 qPrintable(alles));
+        // Every mark explained in its section, every label a text of its own.
+        for (const Bladsectie& s : secties) {
+            QSet<QString> labels;
+            for (const Bladregel& r : s.regels) {
+                const QString label = QString::fromStdString(r.label) + QLatin1Char('|') + QString::fromStdString(r.eenheid);
+                QVERIFY2(!label.startsWith(QLatin1Char('|')) && !labels.contains(label), qPrintable(label));
+                labels.insert(label);
+                if (const auto merk = r.label.find("[1]"); merk != std::string::npos) {
+                    QCOMPARE(s.voetnoten.size(), 1u);
+                    QVERIFY2(s.voetnoten.front().starts_with("[1] betrouwbaar tot ca 60 vol% alcohol"),
+                             s.voetnoten.front().c_str());
+                }
+            }
+        }
+        QVERIFY2(alles.contains(QStringLiteral("Brix opgevangen alcohol [1]")), qPrintable(alles));
+        const auto blad = maakBatchblad(p.hoofd, {});
+        QVERIFY(blad->toPlainText().contains(QStringLiteral("[1] betrouwbaar tot ca 60 vol% alcohol")));
+
+        // Nieuw: back as at start-up, and no page ran since.
+        p.d.opslaanAntwoorden = { Opslaanantwoord::Negeren };
+        p.hoofd.brouwbestand()->nieuw();
+        QCOMPARE(titels(), keten);
     }
 
     // The sheet runs the process on the pages itself: its figures need no

@@ -331,7 +331,10 @@ void GistingsverloopPagina::pasMatenAan()
     const int status = metingen_->kolomVan("status");
     tabel_->setColumnWidth(status, std::max({tabel_->columnWidth(status), breedte("onrealistisch"), breedte("ongeldig")}));
     ijkpuntenTabel_->setColumnWidth(ijkpunten_->kolomVan(Logkolom::Notitie), geschaald(217, f));
-    grafiek_->zetSchaal(f, font());
+    // The chart's texts a little smaller than the table's.
+    QFont tekst = font();
+    tekst.setPointSizeF(tekst.pointSizeF() * 0.85);
+    grafiek_->zetSchaal(f, tekst);
     verdeelHoogte();
 }
 
@@ -423,12 +426,10 @@ void GistingsverloopPagina::herbereken()
         [basis, lijnen](const Logregel& regel) { return evalueerLogregel(basis, lijnen, regel); });
 }
 
-QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal) const
+QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal, const QFont& tekst) const
 {
-    // As the chart shows at 100 %, whatever the zoom.
-    QFont lettertype = font();
-    lettertype.setPointSizeF(9);
-    return grafiek_->alsBeeld(maat, 1.2, lettertype, schaal);
+    // Lines a little thicker than at 100 %, whatever the zoom.
+    return grafiek_->alsBeeld(maat, 1.2, tekst, schaal);
 }
 
 void GistingsverloopPagina::tekenGrafiek()

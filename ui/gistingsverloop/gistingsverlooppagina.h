@@ -34,9 +34,10 @@ public:
     void zetLog(const Gistingslog& log);
 
     Logmodel* metingen() const { return metingen_; }
-    // The chart as the page shows it (SG or Plato as chosen), laid out at maat
-    // and drawn schaal times as large on white: for print.
-    QImage grafiekBeeld(QSize maat, qreal schaal) const;
+    // The chart as the page shows it (SG or Plato as chosen, with its curve),
+    // laid out at maat with its texts in tekst whatever the zoom, and drawn
+    // schaal times as large on white: for print.
+    QImage grafiekBeeld(QSize maat, qreal schaal, const QFont& tekst) const;
     Logmodel* ijkpunten() const { return ijkpunten_; }
     // The lines above the chart: stable, forecast, and their settings.
     Gistingsstand* stand() const { return stand_; }
