@@ -318,8 +318,8 @@ void TForm1::maakMenus()
             opnieuw->setStatusTip(vooruit);
             opnieuw->setToolTip(vooruit);
         };
-        connect(stappen, &QUndoStack::indexChanged, this, volg);
-        connect(stappen, &QUndoStack::cleanChanged, this, volg);
+        connect(stappen, &QUndoStack::indexChanged, ongedaan, volg);
+        connect(stappen, &QUndoStack::cleanChanged, ongedaan, volg);
         volg();
     }
 

@@ -210,6 +210,14 @@ void GistingsverloopPagina::maakVoorkant()
         bijVerlaten(veld(r.veld), [this, h = r.handler] { (this->*h)(); });
 }
 
+GistingsverloopPagina::~GistingsverloopPagina()
+{
+    // The steps go with the page's children, when the page and the windows that
+    // follow them (the menu Bewerken, the title) are being taken down: no signal
+    // of theirs may reach those any more.
+    stappen_->blockSignals(true);
+}
+
 void GistingsverloopPagina::maakTabellen()
 {
     tabs_ = new QTabWidget(this);

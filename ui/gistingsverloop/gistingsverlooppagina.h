@@ -26,6 +26,7 @@ class GistingsverloopPagina : public QWidget, public VeldToegang {
     Q_OBJECT
 public:
     GistingsverloopPagina(Omgeving& omgeving, QWidget* ouder = nullptr);
+    ~GistingsverloopPagina() override;
 
     // The readings and the ijkpunten as a brew file keeps them, and back (the
     // original gravity and the calibration temperature are fields of the page).
