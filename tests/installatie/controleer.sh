@@ -23,7 +23,8 @@ for n in "${groottes[@]}"; do verwacht+=(share/icons/hicolor/${n}x${n}/apps/$id.
 if [ -e "$prefix/bin/brouwlab-reken" ]; then verwacht+=(bin/brouwlab-reken share/man/man1/brouwlab-reken.1.gz); fi
 for f in "${verwacht[@]}"; do [ -s "$prefix/$f" ] || fout "$f is missing or empty"; done
 while IFS= read -r f; do
-    printf '%s\n' "${verwacht[@]}" | grep -qxF "$f" || fout "unexpected file $f"
+    # Not grep -q: it could end before printf has written, and pipefail would count printf's SIGPIPE.
+    printf '%s\n' "${verwacht[@]}" | grep -xF "$f" >/dev/null || fout "unexpected file $f"
 done < <(cd "$prefix" && find . -type f | sed 's|^\./||')
 
 for f in bin/brouwlab bin/brouwlab-reken; do

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,7 +76,11 @@ private slots:
         for (const char* naam : { "a", "b", "c", "d", "e" })
             p.d.bestandsnamen.push_back(map.filePath(QString::fromLatin1(naam)));
         p.slaAllesOp(brouwselnaam);
-        QCOMPARE(p.d.teksten("bewaar"), voorstellen);
+        // The names; the later exports start in the folder of the first (instellingen_test).
+        QStringList namen;
+        for (const QString& voorstel : p.d.teksten("bewaar"))
+            namen << QFileInfo(voorstel).fileName();
+        QCOMPARE(namen, voorstellen);
         QCOMPARE(p.d.teksten("fout"), QStringList {});
         QCOMPARE(QDir(map.path()).entryList(QDir::Files, QDir::Name),
             (QStringList { "a.brouw", "b.pdf", "c.csv", "d.csv", "e.png" }));

@@ -85,7 +85,7 @@ private slots:
         QStringList menus;
         for (const QAction* a : v.hoofd.menuBar()->actions())
             menus << a->menu()->objectName();
-        QCOMPARE(menus, (QStringList { "menuBestand", "menuBeeld", "menuHelp" }));
+        QCOMPARE(menus, (QStringList { "menuBestand", "menuBewerken", "menuBeeld", "menuHelp" }));
 
         struct Rij {
             const char* menu;
@@ -95,6 +95,8 @@ private slots:
         };
         const Rij rijen[] = {
             { "menuBestand", "actieAfsluiten", "Afsluiten", { QKeySequence("Ctrl+Q") } },
+            { "menuBewerken", "actieOngedaanMaken", "Ongedaan maken", { QKeySequence("Ctrl+Z") } },
+            { "menuBewerken", "actieOpnieuw", "Opnieuw", { QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z") } },
             { "menuBeeld", "actieInzoomen", "Inzoomen", { QKeySequence("Ctrl++"), QKeySequence("Ctrl+=") } },
             { "menuBeeld", "actieUitzoomen", "Uitzoomen", { QKeySequence("Ctrl+-") } },
             { "menuBeeld", "actieNormaleGrootte", "Normale grootte", { QKeySequence("Ctrl+0") } },
