@@ -87,13 +87,6 @@ std::string aanhalen(std::string_view tekst)
     return uit;
 }
 
-std::string kortsteTekst(double x)
-{
-    std::array<char, 32> buffer {};
-    const auto [eind, fout] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return std::string(buffer.data(), eind);
-}
-
 std::string optienaam(std::string_view veldnaam)
 {
     std::string naam(veldnaam);

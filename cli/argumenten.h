@@ -4,6 +4,8 @@
 // the program's number fields (a point as decimal separator whatever the locale)
 // and checked against the range of their quantity.
 
+#include "getaltekst.h"
+
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -40,9 +42,6 @@ double leesGetal(std::string_view naam, std::string_view tekst, double minimum, 
 // A text from the command line as a message quotes it: between double quotes,
 // control characters escaped, cut after 40 characters, so the message stays one line.
 std::string aanhalen(std::string_view tekst);
-
-// The shortest text that reads back as exactly x (std::to_chars).
-std::string kortsteTekst(double x);
 
 // The option name of a record field: "eiwitfactor_gisting" gives "eiwitfactor-gisting".
 std::string optienaam(std::string_view veldnaam);

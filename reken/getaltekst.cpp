@@ -225,3 +225,10 @@ std::string korteGetaltekst(double waarde)
     assert(fout == std::errc());
     return std::string(buffer.data(), eind);
 }
+
+std::string kortsteTekst(double x)
+{
+    std::array<char, 32> buffer {};
+    const auto [eind, fout] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), eind);
+}

@@ -43,3 +43,6 @@ std::string zonderMinNul(std::string tekst);
 // The shortest fixed-point text that reads back as exactly waarde (1500, 0.95,
 // 1013.25; 0 for -0): a value as a brewer typed it, without trailing zeros.
 std::string korteGetaltekst(double waarde);
+
+// The shortest text that reads back as exactly x (std::to_chars): "0.1", "1e-05", "-0".
+std::string kortsteTekst(double x);

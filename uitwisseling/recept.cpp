@@ -1,0 +1,47 @@
+#include "recept.h"
+
+#include "getaltekst.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::string kleineLetters(std::string_view tekst)
+{
+    std::string uit(tekst);
+    for (char& c : uit)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return uit;
+}
+
+Vergistbaarsoort deelIn(std::string_view soort, std::string_view naam)
+{
+    const std::string n = kleineLetters(naam);
+    for (const char* onvergistbaar : { "lactose", "milk sugar", "melksuiker", "maltodextrin" })
+        if (n.find(onvergistbaar) != std::string::npos)
+            return Vergistbaarsoort::Onvergistbaar;
+    const std::string s = kleineLetters(soort);
+    if (s == "grain" || s == "adjunct")
+        return Vergistbaarsoort::Graan;
+    if (s == "extract" || s == "dry extract")
+        return Vergistbaarsoort::Extract;
+    if (s == "sugar" || s == "honey" || s == "fruit" || s == "juice")
+        return Vergistbaarsoort::Suiker;
+    return Vergistbaarsoort::Overig;
+}
+
+std::optional<double> leesReceptgetal(std::string_view tekst)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!tekst.empty() && blank(tekst.front()))
+        tekst.remove_prefix(1);
+    while (!tekst.empty() && blank(tekst.back()))
+        tekst.remove_suffix(1);
+    std::string t(tekst);
+    if (t.find('.') == std::string::npos && std::count(t.begin(), t.end(), ',') == 1)
+        std::replace(t.begin(), t.end(), ',', '.');
+    const std::optional<double> x = leesGetalTekst(t);
+    if (!x || !std::isfinite(*x))
+        return std::nullopt;
+    return x;
+}
