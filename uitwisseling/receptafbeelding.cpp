@@ -227,6 +227,7 @@ void controleerRecept(const Uitwisselrecept& r)
     if (r.vergistbaren.empty())
         fout("het recept heeft geen vergistbare ingrediënten (mout, extract of suiker)");
     double totaal = 0;
+    bool iets = false;
     for (const Vergistbaar& v : r.vergistbaren) {
         const std::string wie = "\"" + (v.naam.empty() ? v.soort : v.naam) + "\"";
         if (!(v.kg >= 0))
@@ -243,9 +244,14 @@ void controleerRecept(const Uitwisselrecept& r)
         deel(v.vocht, "vochtgehalte", 1);
         deel(v.eiwit, "eiwitgehalte", 1.0000001);
         deel(v.kolbach, "Kolbach-index", 1.0000001);
-        if (v.indeling != Vergistbaarsoort::Overig && v.indeling != Vergistbaarsoort::Onvergistbaar)
+        if (v.indeling != Vergistbaarsoort::Overig && v.indeling != Vergistbaarsoort::Onvergistbaar) {
             totaal += v.kg;
+            iets = iets || v.kg > 0;
+        }
     }
+    if (!iets)
+        fout("het recept heeft geen mout, extract of suiker met een hoeveelheid; het model heeft dan niets om te "
+             "vergisten");
     if (totaal / r.batchLiter > meesteKgPerLiter)
         fout(getal(totaal, 1) + " kg vergistbare ingrediënten voor " + getal(r.batchLiter, 1) + " l: meer dan "
              + getal(meesteKgPerLiter, 0) + " kg per liter kan niet");
