@@ -38,11 +38,12 @@ std::string hulptekst()
     std::string t = R"(Gebruik:
   brouwlab-reken omrekenen (--sg | --plato | --brix | --ri | --zeiss) GETAL [--json]
   brouwlab-reken alcohol --methode METHODE AFLEZINGEN [INVOER] [--json]
+  brouwlab-reken recept BESTAND [--recept N] [--json]
   brouwlab-reken --help | --version
 
 De berekeningen van Brouwlab zonder venster, met dezelfde uitkomsten als het
-programma voor dezelfde invoer. Alles geldt voor 20 °C. Er worden geen
-bestanden gelezen of geschreven.
+programma voor dezelfde invoer. Alles geldt voor 20 °C. Alleen de opdracht
+recept leest een bestand; er wordt niets geschreven.
 
 Een getal heeft een punt als decimaalteken, welke taalinstelling ook geldt, en
 mag een exponent hebben (1.05e3). Een optie krijgt haar waarde als volgend
@@ -121,14 +122,30 @@ alcohol
     brouwlab-reken alcohol --methode alle-vier --submethode alcoholomzet \
         --begin-sg 1050 --begin-brix 12.8 --eind-sg 1010 --eind-brix 6.9 --json
 
+recept
+  Wat "Bestand > Importeren > Recept (BeerXML/BeerJSON)..." van een recept
+  overneemt: de waarden voor het recept en de brouwconstanten per 10 l gekookt
+  wort met hun herkomst, wat het model niet kent (hop, water, maischschema,
+  onvergistbare suikers), de aannames, en de OG en FG van het recept naast die
+  van het model. BESTAND is een BeerXML 1.0- of BeerJSON 1.0-bestand (ten
+  hoogste 64 MB).
+    --recept N     welk recept van een bestand met meer recepten (standaard 1)
+  Voorbeeld:
+    brouwlab-reken recept ipa.xml --json
+
 --json
-  Bij beide opdrachten: een JSON-object in plaats van tekst, met de getallen in
+  Bij elke opdracht: een JSON-object in plaats van tekst, met de getallen in
   volle precisie (de kortste tekst die precies hetzelfde getal teruggeeft).
   omrekenen: "gegeven" (de schaal van de aflezing) en per schaal haar waarde.
   alcohol: methode, meetmethode, submethode, invoer (metingen, recept,
   brouwconstanten, glycerolfactor_gisting), meldingen (een regeleinde als \n),
   aangepast (recept, brouwconstanten) en uitkomsten (veld, label, decimalen,
   waarde).
+  recept: bestand, formaat, recepten (de namen), gekozen, naam, recept (og en
+  fg zoals het bestand ze opgeeft, als SG zoals 1.052), model (og, fg en
+  alcohol voor het bottelen), toegewezen (per veld: waarde, eenheid, record,
+  herkomst), nietOvergenomen, aannames, waarschuwingen en brouwsel (naam,
+  datum, volume, notities).
 
 -h, --help     deze tekst
 -v, --version  de versie
@@ -136,7 +153,8 @@ alcohol
 Afsluitstatus:
   0  gelukt
   1  een rekenfout van het model, met de melding op stderr, zoals
-     "Floating point division by zero."
+     "Floating point division by zero.", of een receptbestand dat niet te
+     lezen is, met het bestand en de reden op stderr
   2  verkeerd gebruik, met een foutregel op stderr die het argument noemt
 )";
     return t;

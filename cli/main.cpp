@@ -1,11 +1,13 @@
 // brouwlab-reken: the calculations of Brouwlab on the command line, through the
 // Qt-free layers only. Exit status 0 on success, 1 on a fault of the model, 2
-// on bad usage.
+// on bad usage; a recipe file that cannot be read is a fault too (1).
 
 #include "alcohol.h"
 #include "argumenten.h"
 #include "hulp.h"
 #include "omrekenen.h"
+#include "recept.h"
+#include "receptbestand.h"
 #include "rekenfout.h"
 
 #include <cstdio>
@@ -35,7 +37,9 @@ std::string voer(std::string_view opdracht, std::span<const std::string_view> ar
         return omrekenen(argumenten);
     if (opdracht == "alcohol")
         return alcohol(argumenten);
-    throw Gebruiksfout("onbekende opdracht " + aanhalen(opdracht) + " (omrekenen of alcohol)");
+    if (opdracht == "recept")
+        return recept(argumenten);
+    throw Gebruiksfout("onbekende opdracht " + aanhalen(opdracht) + " (omrekenen, alcohol of recept)");
 }
 
 } // namespace
@@ -52,13 +56,16 @@ int main(int argc, char* argv[])
                 : meld("kon de uitvoer niet schrijven", 1);
     }
     if (argumenten.empty())
-        return meld("geen opdracht: omrekenen of alcohol (zie --help)", 2);
+        return meld("geen opdracht: omrekenen, alcohol of recept (zie --help)", 2);
 
     std::string uitvoer;
     try {
         uitvoer = voer(argumenten.front(), std::span(argumenten).subspan(1));
     } catch (const Gebruiksfout& fout) {
         return meld(fout.what(), 2);
+    } catch (const Receptfout& fout) {
+        // The file, then why it holds no usable recipe.
+        return meld(std::string(argumenten.size() > 1 ? argumenten[1] : std::string_view()) + ": " + fout.what(), 1);
     } catch (const RekenFout& fout) {
         // As the program's error box shows it: the message and a full stop.
         return meld(std::string(fout.what()) + '.', 1);

@@ -7,6 +7,8 @@
 #include "alcoholmethoden.h"
 #include "getaltekst.h"
 #include "oplossing.h"
+#include "receptafbeelding.h"
+#include "receptbestand.h"
 #include "uitkomsten.h"
 #include "vensterstandaard.h"
 
@@ -544,7 +546,7 @@ std::vector<Foutgeval> foutgevallen()
 {
     return {
         { "geen opdracht", {}, 2, "geen opdracht", true },
-        { "onbekende opdracht", { "optellen" }, 2, "onbekende opdracht \"optellen\" (omrekenen of alcohol)" },
+        { "onbekende opdracht", { "optellen" }, 2, "onbekende opdracht \"optellen\" (omrekenen, alcohol of recept)" },
         { "onbekende optie", { "omrekenen", "--dichtheid", "1" }, 2, "onbekende optie \"--dichtheid\"" },
         { "optie van de andere opdracht", { "omrekenen", "--begin-sg", "1050" }, 2, "onbekende optie \"--begin-sg\"" },
         { "losse waarde", { "omrekenen", "1050" }, 2, "onverwacht argument \"1050\"" },
@@ -627,6 +629,75 @@ TEST_P(Fout, EenRegelOpStderrEnDeStatus)
 INSTANTIATE_TEST_SUITE_P(Gevallen, Fout, testing::ValuesIn(foutgevallen()),
     testnaam);
 
+// ---- recept ----
+
+std::string recept(const char* naam) { return std::string(RECEPTEN_MAP) + "/" + naam; }
+
+// What the import would put into the model: the same figures as the mapping
+// gives, in full precision, with the file's own gravities beside the model's.
+TEST(Recept, JsonZoalsDeImport)
+{
+    const std::string pad = recept("tweerecepten-cp1252.xml");
+    const Afloop a = draai({ "recept", pad, "--json", "--recept", "2" });
+    ASSERT_EQ(a.status, 0) << a.fout;
+    EXPECT_EQ(a.fout, "");
+    const Json j = JsonLezer(a.uit).lees();
+    const Receptafbeelding verwacht = beeldAf(leesRecepten(leesReceptbestand(pad)).recepten.at(1));
+    EXPECT_EQ(j["formaat"].tekst(), "BeerXML");
+    EXPECT_EQ(j["recepten"].lijst().size(), 2u);
+    EXPECT_EQ(j["gekozen"].getal(), 2);
+    EXPECT_EQ(j["naam"].tekst(), "Witbier");
+    EXPECT_EQ(j["recept"]["og"].getal(), *verwacht.receptOG);
+    EXPECT_EQ(j["recept"]["fg"].getal(), *verwacht.receptFG);
+    EXPECT_EQ(bits(j["model"]["og"].getal()), bits(verwacht.modelOG));
+    EXPECT_EQ(bits(j["model"]["fg"].getal()), bits(verwacht.modelFG));
+    for (const Toewijzing& t : verwacht.toewijzingen)
+        EXPECT_EQ(bits(j["toegewezen"][t.veld]["waarde"].getal()), bits(t.waarde)) << t.veld;
+    EXPECT_EQ(j["nietOvergenomen"].lijst().size(), verwacht.nietOvergenomen.size());
+    EXPECT_TRUE(j["brouwsel"]["datum"].leeg()) << "3/1/2026 decides neither order";
+}
+
+TEST(Recept, TekstMetDeDichthedenNaastElkaar)
+{
+    const Afloop a = draai({ "recept", recept("stout-us.json") });
+    ASSERT_EQ(a.status, 0) << a.fout;
+    const Receptafbeelding v = beeldAf(leesRecepten(leesReceptbestand(recept("stout-us.json"))).recepten.at(0));
+    EXPECT_NE(a.uit.find("(BeerJSON)"), std::string::npos);
+    EXPECT_NE(a.uit.find("OG        " + getalNaarTekst(*v.receptOG, 5, 4) + "  " + getalNaarTekst(v.modelOG, 1, 4)),
+              std::string::npos)
+        << a.uit;
+    EXPECT_NE(a.uit.find("Lactose (Milk Sugar)"), std::string::npos);
+    EXPECT_NE(a.uit.find("Niet overgenomen:"), std::string::npos);
+}
+
+TEST(Recept, Fouten)
+{
+    const std::filesystem::path bom = std::filesystem::temp_directory_path() / "brouwlab-bom.xml";
+    std::ofstream(bom) << "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\">]><RECIPES/>";
+    struct Geval {
+        std::vector<std::string> argumenten;
+        int status;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        { { "recept", "/bestaat/niet.xml" }, 1, "brouwlab-reken: /bestaat/niet.xml: het bestand bestaat niet" },
+        { { "recept", bom.string() }, 1, "brouwlab-reken: " + bom.string() + ": het XML-bestand declareert eigen entiteiten" },
+        { { "recept", std::filesystem::temp_directory_path().string() }, 1, "het is een map, geen bestand" },
+        { { "recept" }, 2, "brouwlab-reken: recept: geef een BeerXML- of BeerJSON-bestand" },
+        { { "recept", "--json" }, 2, "recept: geef een BeerXML- of BeerJSON-bestand" },
+        { { "recept", recept("ipa.xml"), "--recept", "2" }, 2, "--recept: \"2\" ligt niet tussen 1 en 1" },
+        { { "recept", recept("tweerecepten-cp1252.xml"), "--recept", "1.5" }, 2, "--recept: \"1.5\" is geen geheel getal" },
+        { { "recept", recept("ipa.xml"), "--sg", "1050" }, 2, "onbekende optie \"--sg\"" },
+    };
+    for (const Geval& g : gevallen) {
+        const Afloop a = draai(g.argumenten);
+        EXPECT_EQ(a.status, g.status) << alsRegel(g.argumenten);
+        EXPECT_NE(a.fout.find(g.melding), std::string::npos) << a.fout;
+        EXPECT_EQ(a.uit, "");
+    }
+    std::filesystem::remove(bom);
+}
+
 // ---- help, man page and version ----
 
 // Every option and every name of a method, without the leading "--".
@@ -635,7 +706,7 @@ std::vector<std::string> alleNamen()
     std::vector<std::string> namen { "json", "version", "help", "methode", "submethode", "sg", "plato", "brix", "ri",
         "zeiss", "begin-sg", "eind-sg", "begin-brix", "eind-brix", "glycerolfactor-gisting", "begin-sg-eind-sg",
         "begin-brix-eind-brix", "eind-sg-eind-brix", "alle-vier", "begin-sg-begin-brix", "eiwitfactorgisting",
-        "alcoholomzet" };
+        "alcoholomzet", "recept" };
     auto optie = [](std::string naam) {
         std::replace(naam.begin(), naam.end(), '_', '-');
         return naam;
@@ -654,7 +725,7 @@ TEST(Hulp, NoemtElkeOpdrachtEnOptie)
     EXPECT_EQ(a.fout, "");
     for (const std::string& naam : alleNamen())
         EXPECT_NE(a.uit.find(naam), std::string::npos) << naam;
-    for (const char* tekst : { "omrekenen", "alcohol", "identiteit", "brouwlab-reken omrekenen --sg 1050",
+    for (const char* tekst : { "omrekenen", "alcohol", "identiteit", "brouwlab-reken recept BESTAND", "brouwlab-reken omrekenen --sg 1050",
              "brouwlab-reken alcohol --methode begin-sg-eind-sg --begin-sg 1050 --eind-sg 1010" })
         EXPECT_NE(a.uit.find(tekst), std::string::npos) << tekst;
 
