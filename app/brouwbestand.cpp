@@ -280,6 +280,21 @@ void Brouwbestand::openen()
     });
 }
 
+void Brouwbestand::vervang(const std::function<void()>& vul)
+{
+    laden_ = true;
+    try {
+        begin();
+        vul();
+    } catch (...) {
+        laden_ = false;
+        throw;
+    }
+    laden_ = false;
+    bestandsnaam_.clear();
+    zetGewijzigd(true);
+}
+
 bool Brouwbestand::open(const QString& naam)
 {
     bool gelukt = false;

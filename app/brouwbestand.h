@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class GistingsverloopPagina;
 class QAbstractButton;
 class QMenu;
@@ -56,6 +58,10 @@ public:
     bool opslaan();
     bool opslaanAls();
     void toonBrouwselgegevens();
+
+    // Replaces the batch as Nieuw does, without asking, then vul fills it (an
+    // imported recipe): a batch without a file, with unsaved changes.
+    void vervang(const std::function<void()>& vul);
 
     // True when there is nothing to save or the user saved or discarded it;
     // false when the user cancelled or saving failed.

@@ -4,6 +4,7 @@
 #include "berekendeuitkomstenpagina.h"
 #include "bottelenpagina.h"
 #include "brouwbestand.h"
+#include "receptuitwisseling.h"
 #include "brouwconstantenvenster.h"
 #include "brouwenpagina.h"
 #include "calibratiepagina.h"
@@ -555,6 +556,7 @@ void TForm1::koppelVensters(const Vensters& vensters)
             b.datum.isValid() ? b.datum.toString(QStringLiteral("d-M-yyyy")).toStdString() : std::string(), b.volume,
             b.notities.toStdString() };
     });
+    voegReceptactiesToe(bestand, *new Receptuitwisseling(*this));
     // "Afsluiten" stays the last entry.
     if (auto* afsluiten = findChild<QAction*>(QStringLiteral("actieAfsluiten"))) {
         bestand->removeAction(afsluiten);
