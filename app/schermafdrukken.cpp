@@ -21,11 +21,14 @@
 #include "logmodel.h"
 #include "hoofdvenster.h"
 #include "moutspecvenster.h"
+#include "receptbestand.h"
 #include "receptvenster.h"
+#include "receptvoorbeeld.h"
 #include "velden.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -347,6 +350,22 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
             bewaarAls(&voorbeeld, volgorde == Datumvolgorde::DagMaand ? QStringLiteral("venster-import-dag-maand")
                                                                       : QStringLiteral("venster-import-maand-dag"));
             voorbeeld.hide();
+        }
+    }
+
+    {
+        // Bestand → Importeren → "Recept (BeerXML/BeerJSON)…": the preview of a
+        // recipe with several malts, sugar, hops and a mash.
+        QFile bestand(QStringLiteral(VOORBEELDRECEPT));
+        if (bestand.open(QIODevice::ReadOnly)) {
+            const QByteArray inhoud = bestand.readAll();
+            Receptvoorbeeld voorbeeld(leesRecepten(std::string_view(inhoud.constData(), std::size_t(inhoud.size()))),
+                                      bestand.fileName(), &hoofd);
+            voorbeeld.show();
+            bewaarAls(&voorbeeld, QStringLiteral("venster-recept-importeren"));
+            voorbeeld.hide();
+        } else {
+            alles = false;
         }
     }
 

@@ -393,6 +393,8 @@ std::vector<Uitwisselrecept> leesBeerJson(std::string_view inhoud)
         try {
             uit.push_back(leesRecept(recepten[i], records));
         } catch (const Receptfout& f) {
+            if (recepten.size() == 1)
+                throw;
             std::string n;
             try {
                 n = recepten[i]["name"].tekst();

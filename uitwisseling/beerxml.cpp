@@ -374,6 +374,8 @@ std::vector<Uitwisselrecept> leesBeerXml(std::string_view inhoud)
         try {
             uit.push_back(leesRecept(recepten[i]));
         } catch (const Receptfout& f) {
+            if (recepten.size() == 1)
+                throw;
             const std::string naam = tekst(recepten[i], "NAME");
             fout("recept " + std::to_string(i + 1) + (naam.empty() ? "" : " (\"" + naam + "\")") + ": " + f.what());
         }

@@ -21,8 +21,14 @@ namespace {
 QString tekst(const std::string& s) { return QString::fromStdString(s); }
 QString getal(double x, int decimalen) { return QString::fromStdString(getalNaarTekst(x, 1, decimalen)); }
 
-// Where a mapped value lands: its window and the page field of the brewing chain.
-QString bestemming(const Toewijzing& t)
+// Where a mapped value lands: its window and the page of the brewing chain,
+// and the page field's name for the tooltip.
+struct Bestemming {
+    QString tekst;
+    QString veld;
+};
+
+Bestemming bestemming(const Toewijzing& t)
 {
     struct Plek {
         const char* veld;
@@ -35,11 +41,13 @@ QString bestemming(const Toewijzing& t)
         { "extraheerbaar", "extrahbedit", "brouwen" }, { "msrend", "M_S_Edit", "brouwen" },
         { "vgb", "vgbEdit", "brouwen" }, { "eiwitfactorwort", "eiwitfactoredit", "brouwen" },
     };
-    QString waar = t.constante ? QStringLiteral("brouwconstanten") : QStringLiteral("receptvenster");
+    Bestemming b { t.constante ? QStringLiteral("brouwconstanten") : QStringLiteral("receptvenster"), QString() };
     for (const Plek& p : plekken)
-        if (t.veld == p.veld)
-            waar += QStringLiteral(", pagina %1 (%2)").arg(QString::fromUtf8(p.pagina), QString::fromUtf8(p.paginaveld));
-    return waar;
+        if (t.veld == p.veld) {
+            b.tekst += QStringLiteral(", %1").arg(QString::fromUtf8(p.pagina));
+            b.veld = QString::fromUtf8(p.paginaveld);
+        }
+    return b;
 }
 
 QTableWidget* maakTabel(QWidget* ouder, const char* naam, const QStringList& koppen)
@@ -51,7 +59,11 @@ QTableWidget* maakTabel(QWidget* ouder, const char* naam, const QStringList& kop
     tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabel->verticalHeader()->setVisible(false);
     tabel->horizontalHeader()->setStretchLastSection(true);
-    tabel->setWordWrap(false);
+    tabel->setWordWrap(true);
+    tabel->setTextElideMode(Qt::ElideNone);
+    // Rows as high as a line of the font, whatever the zoom.
+    tabel->verticalHeader()->setMinimumSectionSize(tabel->fontMetrics().height() + 4);
+    tabel->verticalHeader()->setDefaultSectionSize(tabel->fontMetrics().height() + 4);
     return tabel;
 }
 
@@ -60,7 +72,7 @@ void zetRij(QTableWidget* tabel, int rij, const QStringList& cellen)
     for (int k = 0; k < cellen.size(); ++k) {
         auto* cel = new QTableWidgetItem(cellen[k]);
         cel->setToolTip(cellen[k]);
-        if (k > 0 && k < 3)
+        if (k == 1)
             cel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tabel->setItem(rij, k, cel);
     }
@@ -84,7 +96,9 @@ Receptvoorbeeld::Receptvoorbeeld(Receptbestand bestand, const QString& bestandsn
 {
     setObjectName(QStringLiteral("receptVoorbeeld"));
     setWindowTitle(QStringLiteral("Recept importeren: %1").arg(QFileInfo(bestandsnaam).fileName()));
-    resize(820, 640);
+    // Room for the origin of every value on two or three lines, at every zoom.
+    const QFontMetrics maat(font());
+    resize(maat.averageCharWidth() * 155, maat.height() * 54);
     auto* indeling = new QVBoxLayout(this);
 
     auto* regel = new QHBoxLayout;
@@ -113,15 +127,28 @@ Receptvoorbeeld::Receptvoorbeeld(Receptbestand bestand, const QString& bestandsn
     dichtheden_->setToolTip(QStringLiteral("De OG en FG die het recept opgeeft naast die van het model na het overnemen: "
                                            "het gekookte wort en het bier aan het einde van de gisting, voor het bottelen."));
     dichtheden_->setRowCount(2);
+    dichtheden_->setSelectionMode(QAbstractItemView::NoSelection);
+    dichtheden_->setFocusPolicy(Qt::NoFocus);
+    dichtheden_->horizontalHeader()->setStretchLastSection(false);
+    dichtheden_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dichtheden_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dichtheden_->setFixedHeight(dichtheden_->horizontalHeader()->sizeHint().height()
-                                + 2 * dichtheden_->verticalHeader()->defaultSectionSize() + 4);
-    indeling->addWidget(dichtheden_);
+                                + 2 * dichtheden_->verticalHeader()->defaultSectionSize() + 2 * dichtheden_->frameWidth());
+    auto* dichtheidregel = new QHBoxLayout;
+    dichtheidregel->addWidget(dichtheden_);
+    dichtheidregel->addStretch(1);
+    indeling->addLayout(dichtheidregel);
 
     indeling->addWidget(new QLabel(QStringLiteral("Overgenomen, per 10 l gekookt wort:"), this));
     toewijzingen_ = maakTabel(this, "receptToewijzingen",
-                              { QStringLiteral("veld"), QStringLiteral("waarde"), QStringLiteral("eenheid"),
-                                QStringLiteral("naar"), QStringLiteral("uit het recept") });
-    indeling->addWidget(toewijzingen_, 3);
+                              { QStringLiteral("veld"), QStringLiteral("waarde"), QStringLiteral("naar"),
+                                QStringLiteral("uit het recept") });
+    // The origin takes the room that is left and wraps; every row as high as its text.
+    for (int k = 0; k < 3; ++k)
+        toewijzingen_->horizontalHeader()->setSectionResizeMode(k, QHeaderView::ResizeToContents);
+    toewijzingen_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    toewijzingen_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    indeling->addWidget(toewijzingen_, 4);
 
     auto* onder = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -162,6 +189,8 @@ Receptvoorbeeld::Receptvoorbeeld(Receptbestand bestand, const QString& bestandsn
 
     connect(keuze_, &QComboBox::currentIndexChanged, this, &Receptvoorbeeld::toonRecept);
     toonRecept(0);
+    ok_->setDefault(true);
+    ok_->setFocus();
 }
 
 int Receptvoorbeeld::gekozenRecept() const { return keuze_->currentIndex(); }
@@ -210,15 +239,23 @@ void Receptvoorbeeld::toonRecept(int index)
     };
     zetRij(dichtheden_, 0, { QStringLiteral("OG"), dichtheid(a.receptOG), getal(a.modelOG, 4), verschil(a.receptOG, a.modelOG) });
     zetRij(dichtheden_, 1, { QStringLiteral("FG"), dichtheid(a.receptFG), getal(a.modelFG, 4), verschil(a.receptFG, a.modelFG) });
+    dichtheden_->resizeColumnsToContents();
+    int breedte = 2 * dichtheden_->frameWidth();
+    for (int k = 0; k < dichtheden_->columnCount(); ++k)
+        breedte += dichtheden_->columnWidth(k);
+    dichtheden_->setFixedWidth(breedte);
 
     toewijzingen_->setRowCount(static_cast<int>(a.toewijzingen.size()));
     for (int i = 0; i < toewijzingen_->rowCount(); ++i) {
         const Toewijzing& t = a.toewijzingen[i];
+        const Bestemming b = bestemming(t);
         zetRij(toewijzingen_, i,
-               { QStringLiteral("%1 (%2)").arg(tekst(t.label), tekst(t.veld)), getal(t.waarde, t.decimalen),
-                 tekst(t.eenheid), bestemming(t), tekst(t.herkomst) });
+               { QStringLiteral("%1 (%2)").arg(tekst(t.label), tekst(t.veld)),
+                 QStringLiteral("%1 %2").arg(getal(t.waarde, t.decimalen), tekst(t.eenheid)), b.tekst,
+                 tekst(t.herkomst) });
+        toewijzingen_->item(i, 2)->setToolTip(QStringLiteral("%1 (veld %2)").arg(b.tekst, b.veld));
     }
-    toewijzingen_->resizeColumnsToContents();
+
     for (const std::string& s : a.nietOvergenomen)
         nietOvergenomen_->addItem(tekst(s));
     if (a.nietOvergenomen.empty())
