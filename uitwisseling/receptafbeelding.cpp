@@ -291,6 +291,8 @@ Receptafbeelding beeldAf(const Uitwisselrecept& r, const Receptbasis& basis)
     // The recipe's efficiency is into the fermenter; the model's msrend into the kettle.
     const double rendementKetel = r.rendement ? deel(*r.rendement, bv1) : C.msrend;
     const Samenstelling s = samenstelling(r, rendementKetel, C.eiwitfactorwort);
+    if (s.moutKg > 0 && s.extractKg <= 0)
+        throw Receptfout("de mout van het recept heeft samen een opbrengst van 0 %: er is geen extract om te vergisten");
     if (s.moutKg <= 0 && s.suikerKg <= 0)
         throw Receptfout("het recept heeft geen mout, extract of suiker met een hoeveelheid; het model heeft dan "
                          "niets om te vergisten");

@@ -521,6 +521,14 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, SlechteBestanden,
         Slechtbestand { "json_batch_nul", beerjson("2.06", "{\"unit\": \"l\", \"value\": 0}"), "batchgrootte 0.00 l" }),
     [](const testing::TestParamInfo<Slechtbestand>& i) { return std::string(i.param.naam); });
 
+TEST(SlechteBestanden, MoutZonderExtract)
+{
+    const Uitwisselrecept r = leesRecepten(beerxml("<BATCH_SIZE>20</BATCH_SIZE>",
+        "<FERMENTABLE><NAME>Rijstkaf</NAME><TYPE>Adjunct</TYPE><AMOUNT>0.5</AMOUNT><YIELD>0</YIELD></FERMENTABLE>"))
+                                  .recepten.at(0);
+    EXPECT_THROW(beeldAf(r), Receptfout);
+}
+
 TEST(SlechteBestanden, TweedeReceptWordtGenoemd)
 {
     const std::string tekst = "<RECIPES><RECIPE><NAME>Goed</NAME><BATCH_SIZE>20</BATCH_SIZE><FERMENTABLES><FERMENTABLE>"
