@@ -358,8 +358,9 @@ double celsiusUit(double waarde, std::string_view eenheid)
 
 double sgUit(double waarde, std::string_view eenheid)
 {
+    // 1038 for 1.038 is common in real files.
     if (eenheid == "sg")
-        return waarde;
+        return alsSG(waarde).value_or(waarde);
     // Plato and Brix are both % sucrose by weight.
     if (eenheid == "plato" || eenheid == "brix")
         return PlatoNaarSG(waarde);

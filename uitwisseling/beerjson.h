@@ -33,7 +33,7 @@ std::vector<Uitwisselrecept> leesBeerJson(std::string_view inhoud);
 std::string schrijfBeerJson(const Uitwisselrecept& recept);
 
 // The conversions, for the tests and the documentation. Each throws Receptfout
-// for a unit its quantity does not have.
+// for a unit its quantity does not have. An "sg" of 900 to 1500 is SG × 1000.
 double kgUit(double waarde, std::string_view eenheid);
 double literUit(double waarde, std::string_view eenheid);
 double celsiusUit(double waarde, std::string_view eenheid);

@@ -301,8 +301,10 @@ Uitwisselrecept leesRecept(const pugi::xml_node& n)
             r.eindtemperatuur = t;
     r.co2Volumes = l.getal(n, "CARBONATION");
     r.geforceerd = Lezer::waar(n, "FORCED_CARBONATION");
-    r.og = l.getal(n, "OG");
-    r.fg = l.getal(n, "FG");
+    if (const auto og = l.getal(n, "OG"))
+        r.og = alsSG(*og);
+    if (const auto fg = l.getal(n, "FG"))
+        r.fg = alsSG(*fg);
     std::string notities = tekst(n, "NOTES");
     const std::string proef = tekst(n, "TASTE_NOTES");
     if (!proef.empty())

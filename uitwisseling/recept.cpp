@@ -45,3 +45,12 @@ std::optional<double> leesReceptgetal(std::string_view tekst)
         return std::nullopt;
     return x;
 }
+
+std::optional<double> alsSG(double waarde)
+{
+    if (waarde >= 0.9 && waarde <= 1.5)
+        return waarde;
+    if (waarde >= 900 && waarde <= 1500)
+        return waarde / 1000;
+    return std::nullopt;
+}

@@ -82,3 +82,8 @@ std::optional<double> leesReceptgetal(std::string_view tekst);
 
 // The text in ASCII lower case.
 std::string kleineLetters(std::string_view tekst);
+
+// A gravity as recipe files write it, as an SG ratio: 1.052 as it is, 1052 (SG
+// × 1000, as many programs show it) divided by 1000. Empty for anything else
+// (a Plato value in an SG field, 0).
+std::optional<double> alsSG(double waarde);

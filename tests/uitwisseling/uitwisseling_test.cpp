@@ -201,6 +201,16 @@ TEST(BeerXml, Latin1EnGeforceerdGecarboniseerd)
     EXPECT_EQ(a.basis.recept.tempeindgisting, 10);
 }
 
+// OG and FG as SG × 1000 are read as SG; a Plato value in an SG field is not used.
+TEST(BeerXml, DichthedenZoalsProgrammasZeSchrijven)
+{
+    const Uitwisselrecept a = leesRecepten(beerxml("<BATCH_SIZE>20</BATCH_SIZE><OG>1053</OG><FG>1.011</FG>")).recepten.at(0);
+    EXPECT_EQ(a.og, 1.053);
+    EXPECT_EQ(a.fg, 1.011);
+    const Uitwisselrecept b = leesRecepten(beerxml("<BATCH_SIZE>20</BATCH_SIZE><OG>11.6</OG>")).recepten.at(0);
+    EXPECT_FALSE(b.og);
+}
+
 TEST(BeerXml, Utf16MetBytevolgordeteken)
 {
     const std::string utf8 = beerxml();
@@ -254,7 +264,7 @@ TEST(BeerJson, Eenheden)
         { literUit, "igal", 1, 4.54609 }, { literUit, "iqt", 4, 4.54609 }, { literUit, "ipt", 8, 4.54609 },
         { literUit, "ifloz", 160, 4.54609 }, { literUit, "ibbl", 1, 36 * 4.54609 },
         { celsiusUit, "C", 19.5, 19.5 }, { celsiusUit, "F", 212, 100 }, { celsiusUit, "F", 32, 0 },
-        { sgUit, "sg", 1.048, 1.048 },
+        { sgUit, "sg", 1.048, 1.048 }, { sgUit, "sg", 1048, 1.048 },
     };
     for (const Geval& g : gevallen)
         EXPECT_NEAR(g.omrekening(g.waarde, g.eenheid), g.verwacht, 1e-12 * std::max(1.0, g.verwacht)) << g.eenheid;
