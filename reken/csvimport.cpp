@@ -3,6 +3,7 @@
 #include "getaltekst.h"
 #include "oplossing.h"
 #include "rekenfout.h"
+#include "tekstcodering.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,75 +12,6 @@
 namespace {
 
 // ---- Text: encoding, binary bytes, cells ----
-
-// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates,
-// nothing above U+10FFFF; what passes here every reader of the text decodes alike.
-bool isUtf8(std::string_view t)
-{
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    while (i < t.size()) {
-        const unsigned b = byte(i);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t volg = 0;
-        unsigned laag = 0x80; // the range of the second byte
-        unsigned hoog = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            volg = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            volg = 2;
-            laag = b == 0xE0 ? 0xA0 : 0x80;
-            hoog = b == 0xED ? 0x9F : 0xBF;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            volg = 3;
-            laag = b == 0xF0 ? 0x90 : 0x80;
-            hoog = b == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (i + volg >= t.size())
-            return false;
-        if (byte(i + 1) < laag || byte(i + 1) > hoog)
-            return false;
-        for (std::size_t k = 2; k <= volg; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80)
-                return false;
-        i += volg + 1;
-    }
-    return true;
-}
-
-// A text that is not UTF-8 as Windows-1252, the code page of the spreadsheet
-// exports that write "°" as one byte; its five unused bytes as the control
-// characters of the same number, as Windows itself reads them.
-std::string windows1252NaarUtf8(std::string_view t)
-{
-    static constexpr char16_t tabel80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
-        0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
-        0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    std::string uit;
-    uit.reserve(t.size() + t.size() / 4);
-    for (const char c : t) {
-        const auto b = static_cast<unsigned char>(c);
-        const char32_t teken = b >= 0x80 && b < 0xA0 ? tabel80[b - 0x80] : b;
-        if (teken < 0x80) {
-            uit += static_cast<char>(teken);
-        } else if (teken < 0x800) {
-            uit += static_cast<char>(0xC0 | (teken >> 6));
-            uit += static_cast<char>(0x80 | (teken & 0x3F));
-        } else {
-            uit += static_cast<char>(0xE0 | (teken >> 12));
-            uit += static_cast<char>(0x80 | ((teken >> 6) & 0x3F));
-            uit += static_cast<char>(0x80 | (teken & 0x3F));
-        }
-    }
-    return uit;
-}
 
 // The line of the first byte no text file holds (NUL and the other control
 // bytes but tab, line feed and carriage return), or 0.

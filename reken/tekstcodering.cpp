@@ -54,6 +54,29 @@ char32_t entiteit(std::string_view naam)
 
 bool isLetterOfCijfer(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+// The character of code appended as UTF-8 (a code point beyond U+10FFFF or a
+// surrogate as U+FFFD).
+void voegUtf8Toe(std::string& uit, char32_t code)
+{
+    if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+        code = 0xFFFD;
+    if (code < 0x80) {
+        uit += static_cast<char>(code);
+    } else if (code < 0x800) {
+        uit += static_cast<char>(0xC0 | (code >> 6));
+        uit += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        uit += static_cast<char>(0xE0 | (code >> 12));
+        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        uit += static_cast<char>(0xF0 | (code >> 18));
+        uit += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace
 
 bool isUtf8(std::string_view t)
@@ -95,29 +118,6 @@ bool isUtf8(std::string_view t)
     return true;
 }
 
-std::string utf8Teken(char32_t code)
-{
-    if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-        code = 0xFFFD;
-    std::string uit;
-    if (code < 0x80) {
-        uit += static_cast<char>(code);
-    } else if (code < 0x800) {
-        uit += static_cast<char>(0xC0 | (code >> 6));
-        uit += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        uit += static_cast<char>(0xE0 | (code >> 12));
-        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        uit += static_cast<char>(0xF0 | (code >> 18));
-        uit += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        uit += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        uit += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return uit;
-}
-
 std::string windows1252NaarUtf8(std::string_view t)
 {
     std::string uit;
@@ -127,9 +127,9 @@ std::string windows1252NaarUtf8(std::string_view t)
         if (b < 0x80)
             uit += c;
         else if (b < 0xA0 && windows1252Hoog[b - 0x80] != 0)
-            uit += utf8Teken(windows1252Hoog[b - 0x80]);
+            voegUtf8Toe(uit, windows1252Hoog[b - 0x80]);
         else
-            uit += utf8Teken(b);
+            voegUtf8Toe(uit, b);
     }
     return uit;
 }
@@ -153,7 +153,7 @@ std::string vervangHtmlEntiteiten(std::string_view t)
         const char32_t code
             = einde < t.size() && t[einde] == ';' && einde > amp + 1 ? entiteit(t.substr(amp + 1, einde - amp - 1)) : 0;
         if (code != 0) {
-            uit += utf8Teken(code);
+            voegUtf8Toe(uit, code);
             i = einde + 1;
         } else {
             uit += '&';
@@ -181,7 +181,7 @@ std::string utf16NaarUtf8(std::string_view t, bool grootEinde)
                 i += 2;
             }
         }
-        uit += utf8Teken(code);
+        voegUtf8Toe(uit, code);
     }
     return uit;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Text of files written elsewhere, to UTF-8: files that say UTF-8 but hold
-// Windows-1252 bytes (an export from an old Windows program), ISO-8859-1, and
-// the HTML entities (&nbsp;, &eacute;) that recipe programs put into XML text.
+// Text of files written elsewhere (recipe files, loggers' exports), to UTF-8:
+// files that say UTF-8 but hold Windows-1252 bytes (an export from an old
+// Windows program), ISO-8859-1, and the HTML entities (&nbsp;, &eacute;) that
+// recipe programs put into XML text.
 
 #include <string>
 #include <string_view>
@@ -23,10 +24,6 @@ std::string windows1252NaarUtf8(std::string_view tekst);
 // space. An unknown name (&lol9;) stays as it is, character for character:
 // nothing is expanded that the text does not spell out.
 std::string vervangHtmlEntiteiten(std::string_view tekst);
-
-// The character of a Unicode code point as UTF-8 (a code point beyond U+10FFFF
-// or a surrogate gives U+FFFD).
-std::string utf8Teken(char32_t code);
 
 // UTF-16 text (without its byte order mark), little- or big-endian, as UTF-8; a
 // lone surrogate becomes U+FFFD, an odd last byte is dropped.
