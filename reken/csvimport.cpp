@@ -164,14 +164,6 @@ std::int64_t dagenSinds1970(int jaar, int maand, int dag)
     return static_cast<std::int64_t>(era) * 146097 + dvt - 719468;
 }
 
-bool isSchrikkeljaar(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-
-int dagenInMaand(int jaar, int maand)
-{
-    constexpr int dagen[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    return maand == 2 && isSchrikkeljaar(jaar) ? 29 : dagen[maand - 1];
-}
-
 class Cursor {
 public:
     explicit Cursor(std::string_view t) : t_(t) { }

@@ -11,6 +11,7 @@
 // and says so (tijdInUtc); the page turns such times into local clock time
 // before they join a log. docs/gistingsverloop.md lists the accepted forms.
 
+#include "datum.h"
 #include "gistingsverloop.h"
 
 #include <cstdint>
@@ -47,12 +48,6 @@ std::string tijdNaarTekst(std::int64_t seconden);
 std::string tijdVoluit(std::int64_t seconden);
 // A span of time in words: "45 minuten", "6 uur 30 minuten", "3 dagen 4 uur".
 std::string duurTekst(std::int64_t seconden);
-
-struct Datum {
-    int jaar = 0;
-    int maand = 0;
-    int dag = 0;
-};
 
 // A date alone, as a brewer types it: dd-mm-jjjj (the day and month with one
 // or two digits, "-", "/" or "." between) or jjjj-mm-dd; blanks around it are

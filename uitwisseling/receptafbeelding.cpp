@@ -108,14 +108,9 @@ std::string nietTekst(const Vergistbaar& v)
 // The apparent attenuation from the boiled wort to the end of fermentation.
 double schijnbareVergisting(const TBrouwresultaat& u) { return Schijnbare_vggraad_simpel(u.beginSG, u.SG_gisting); }
 
-bool isSchrikkeljaar(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
-
 std::optional<Datum> geldig(int j, int m, int d)
 {
-    static constexpr std::array<int, 12> dagen { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    if (j < 1900 || j > 2200 || m < 1 || m > 12 || d < 1)
-        return std::nullopt;
-    if (d > dagen[m - 1] + (m == 2 && isSchrikkeljaar(j) ? 1 : 0))
+    if (j < 1900 || j > 2200 || m < 1 || m > 12 || d < 1 || d > dagenInMaand(j, m))
         return std::nullopt;
     return Datum { j, m, d };
 }

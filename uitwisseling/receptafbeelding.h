@@ -21,6 +21,7 @@
 // gravities.
 
 #include "brouwproces.h"
+#include "datum.h"
 #include "recept.h"
 
 #include <optional>
@@ -45,12 +46,6 @@ struct Toewijzing {
     int decimalen = 0;   // as the preview shows it
     std::string eenheid; // "g per 10 l"
     std::string herkomst; // how it follows from the recipe
-};
-
-struct Datum {
-    int jaar = 0;
-    int maand = 0;
-    int dag = 0;
 };
 
 // A date written the common ways: 2026-03-01 (with or without a time),
