@@ -40,21 +40,6 @@ void voegToe(QByteArray& bytes, const T& record)
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
 }
 
-// Runs the exit handler of a focused field first, as a click on a button does:
-// the focus leaves it.
-void verlaatVeld()
-{
-    if (QWidget* veld = QApplication::focusWidget())
-        veld->clearFocus();
-}
-
-// The focus leaves without the field's exit handler: what it holds stays as typed.
-void laatVeldLos()
-{
-    const ZonderVerlaten zonder;
-    verlaatVeld();
-}
-
 } // namespace
 
 Brouwbestand::Brouwbestand(QWidget* hoofdvenster, Omgeving& omgeving, const QWidget* calibratiepagina)
@@ -293,6 +278,7 @@ void Brouwbestand::vervang(const std::function<void()>& vul)
     laden_ = false;
     bestandsnaam_.clear();
     zetGewijzigd(true);
+    emit geopend();
 }
 
 bool Brouwbestand::open(const QString& naam)

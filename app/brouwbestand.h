@@ -60,7 +60,8 @@ public:
     void toonBrouwselgegevens();
 
     // Replaces the batch as Nieuw does, without asking, then vul fills it (an
-    // imported recipe): a batch without a file, with unsaved changes.
+    // imported recipe): a batch without a file, with unsaved changes, which
+    // then counts as opened (geopend).
     void vervang(const std::function<void()>& vul);
 
     // True when there is nothing to save or the user saved or discarded it;
@@ -68,7 +69,8 @@ public:
     bool magVerdergaan();
 
 signals:
-    // A file has been opened, its fields, records and modified state all set.
+    // A batch has been put in place, from a brew file or an imported recipe:
+    // its fields, records and modified state all set.
     void geopend();
     // Nieuw has put everything back as at start-up.
     void nieuwBegonnen();

@@ -121,8 +121,9 @@ private:
     // The numbers of the brewing-chain fields "Bereken" reads (none for a text
     // that is not a number).
     std::vector<std::optional<double>> keteninvoer() const;
-    // After "Openen": the brewing chain on copies of the pages' inputs fills the
-    // result fields and the status bar; the working records stay as opened.
+    // After "Openen" and a recipe import: the brewing chain on copies of the
+    // pages' inputs fills the result fields and the status bar; the working
+    // records stay as opened.
     void rekenNaOpenen();
     // Gives the window the size it asks for, within its screen, when it still
     // has the size the program chose last (one the user set stays).

@@ -3,32 +3,32 @@
 #include "beerjson.h"
 #include "beerxml.h"
 #include "bestanden.h"
+#include "bestandsnaam.h"
 #include "brouwbestand.h"
 #include "brouwconstantenvenster.h"
 #include "dialogen.h"
 #include "getallen.h"
 #include "handler.h"
+#include "ketenberekening.h"
 #include "hoofdvenster.h"
 #include "receptafbeelding.h"
 #include "receptvenster.h"
 #include "receptvoorbeeld.h"
 #include "velden.h"
-#include "vensterstandaard.h"
+#include "veldwaarde.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 const QString importfilter = QStringLiteral(
     "Recepten (*.xml *.json *.beerxml);;BeerXML (*.xml *.beerxml);;BeerJSON (*.json);;Alle bestanden (*)");
-
-constexpr Schrijfwoorden schrijfwoorden { "Kan bestand niet aanmaken", "Schrijffout in bestand" };
 
 // A recipe file that holds no usable recipe: the file and the reason, as the
 // error box shows them ("Ongeldig recept "x.xml". Het recept heeft ...").
@@ -47,66 +47,6 @@ private:
     std::string tekst_;
 };
 
-// A page field whose text is not a number: nothing is exported.
-class GeenGetal : public std::exception {
-public:
-    explicit GeenGetal(const QString& tekst) : tekst_(tekst.toStdString()) { }
-    const char* what() const noexcept override { return tekst_.c_str(); }
-
-private:
-    std::string tekst_;
-};
-
-// The inputs of the brewing-chain pages as "Bereken" reads them, into copies,
-// without a box: a text that is not a number refuses the export.
-Receptbasis paginabasis(const QWidget* hoofdvenster)
-{
-    struct Veld {
-        const char* naam;
-        double TRecept::*recept;
-        double TBrouwconstanten::*constante;
-    };
-    static constexpr Veld velden[] = {
-        { "moutedit", &TRecept::moutgewicht, nullptr }, { "extrasuikerEdit", &TRecept::extrasuiker, nullptr },
-        { "totaalvolumeEdit", &TRecept::totaalvolume, nullptr }, { "bottelsuikerEdit", &TRecept::bottelsuiker, nullptr },
-        { "bottelwaterEdit", &TRecept::bottelwater, nullptr },
-        { "tempeindgisting1Edit", &TRecept::tempeindgisting, nullptr }, { "drukEdit", &TRecept::druk, nullptr },
-        { "extrahbedit", nullptr, &TBrouwconstanten::extraheerbaar }, { "M_S_Edit", nullptr, &TBrouwconstanten::msrend },
-        { "vgbEdit", nullptr, &TBrouwconstanten::vgb }, { "dextrineedit", nullptr, &TBrouwconstanten::dextrrend },
-        { "eiwitfactoredit", nullptr, &TBrouwconstanten::eiwitfactorwort },
-        { "eiwitfactorwortkokenedit", nullptr, &TBrouwconstanten::eiwitfactorwortkoken },
-        { "vgrendEdit", nullptr, &TBrouwconstanten::vgrend },
-        { "eiwitfactorgistingEdit", nullptr, &TBrouwconstanten::eiwitfactor_gisting },
-        { "glycerolfactorgistingEdit", nullptr, &TBrouwconstanten::glycerolfactor },
-        { "eiwitfactor_bottelEdit", nullptr, &TBrouwconstanten::eiwitfactor_bottel },
-        { "bv1Edit", nullptr, &TBrouwconstanten::bvrend1 }, { "alcomzetEdit", nullptr, &TBrouwconstanten::alcoholomzet },
-        { "co2Editomzet", nullptr, &TBrouwconstanten::co2omzet }, { "bvrend2Edit", nullptr, &TBrouwconstanten::bvrend2 },
-        { "krimp_verdampEdit", nullptr, &TBrouwconstanten::krimp_verdamp },
-        { "alcomzetbottelEdit", nullptr, &TBrouwconstanten::alcoholomzet_bottelen },
-        { "eiwitfactoruitkokenEdit", nullptr, &TBrouwconstanten::eiwitfactor_uitkoken },
-        { "alcoholrestEdit", nullptr, &TBrouwconstanten::alcoholrest },
-        { "alcoholvervlogenEdit", nullptr, &TBrouwconstanten::vervlogen },
-    };
-    Receptbasis b;
-    for (const Veld& v : velden) {
-        const auto* veld = hoofdvenster->findChild<const QLineEdit*>(QString::fromUtf8(v.naam));
-        const QString tekst = veld ? veld->text() : QString();
-        const std::optional<double> x = getalInTekst(tekst);
-        if (!x)
-            throw GeenGetal(QStringLiteral("Het recept wordt niet geëxporteerd: het veld %1 bevat \"%2\", geen getal")
-                                .arg(QString::fromUtf8(v.naam), tekst));
-        if (v.recept == &TRecept::druk)
-            b.recept.druk = *x / 1000 - 1;
-        else if (v.recept)
-            b.recept.*v.recept = *x;
-        else
-            b.constanten.*v.constante = *x;
-        if (v.constante == &TBrouwconstanten::glycerolfactor)
-            b.glycerolfactorGisting = *x;
-    }
-    return b;
-}
-
 QString tekst(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -122,10 +62,7 @@ void Receptuitwisseling::importeren()
 {
     Omgeving& omgeving = hoofdvenster_.omgeving();
     // As for Openen: the focus leaves a field without its exit handler.
-    if (QWidget* veld = QApplication::focusWidget()) {
-        const ZonderVerlaten zonder;
-        veld->clearFocus();
-    }
+    laatVeldLos();
     voerUit(omgeving.dialogen, [&] {
         const auto naam = omgeving.dialogen.openBestand(laatsteMap_, importfilter);
         if (!naam)
@@ -188,10 +125,16 @@ void Receptuitwisseling::exporteren(Receptformaat formaat)
 {
     Omgeving& omgeving = hoofdvenster_.omgeving();
     // As for Opslaan: the focused field's exit handler runs first.
-    if (QWidget* veld = QApplication::focusWidget())
-        veld->clearFocus();
+    verlaatVeld();
     voerUit(omgeving.dialogen, [&] {
-        const Receptbasis b = paginabasis(&hoofdvenster_);
+        // The fields "Bereken" reads, into copies and without a box: a text
+        // that is no number refuses the export, naming its field.
+        Ketenbasis b;
+        try {
+            b = hoofdvenster_.brouwketen().leesBasis();
+        } catch (const Veldweigering& weigering) {
+            throw std::runtime_error(std::string("Het recept wordt niet geëxporteerd: ") + weigering.what());
+        }
         const Brouwselgegevens& g = omgeving.brouwsel;
         Batchgegevens batch;
         batch.naam = g.naam.toStdString();
@@ -204,18 +147,16 @@ void Receptuitwisseling::exporteren(Receptformaat formaat)
         const std::string inhoud = xml ? schrijfBeerXml(recept) : schrijfBeerJson(recept);
 
         const QString extensie = xml ? QStringLiteral(".xml") : QStringLiteral(".json");
-        const QString naam = g.naam.trimmed();
-        QString voorstel = (naam.isEmpty() ? QStringLiteral("recept") : naam) + extensie;
+        QString voorstel = voorgesteldeNaam(g.naam, QStringLiteral("recept"), extensie, Voorstel::Brouwsel);
         if (!laatsteMap_.isEmpty())
             voorstel = laatsteMap_ + QLatin1Char('/') + voorstel;
-        auto pad = omgeving.dialogen.bewaarBestand(
+        const auto gekozen = omgeving.dialogen.bewaarBestand(
             voorstel, xml ? QStringLiteral("BeerXML|*.xml") : QStringLiteral("BeerJSON|*.json"));
-        if (!pad)
+        if (!gekozen)
             return;
-        if (QFileInfo(*pad).suffix().isEmpty())
-            *pad += extensie;
-        schrijfAtomisch(*pad, QByteArray::fromStdString(inhoud), schrijfwoorden);
-        laatsteMap_ = QFileInfo(*pad).absolutePath();
+        const QString pad = metExtensie(*gekozen, { extensie });
+        schrijfAtomisch(pad, QByteArray::fromStdString(inhoud));
+        laatsteMap_ = QFileInfo(pad).absolutePath();
     });
 }
 

@@ -234,6 +234,18 @@ void bijVerlaten(QWidget* veld, std::function<void()> handler)
 ZonderVerlaten::ZonderVerlaten() { ++geblokkeerd; }
 ZonderVerlaten::~ZonderVerlaten() { --geblokkeerd; }
 
+void verlaatVeld()
+{
+    if (QWidget* veld = QApplication::focusWidget())
+        veld->clearFocus();
+}
+
+void laatVeldLos()
+{
+    const ZonderVerlaten zonder;
+    verlaatVeld();
+}
+
 void voerVerlatenUit(QWidget* veld)
 {
     if (!veld)

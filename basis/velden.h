@@ -122,6 +122,13 @@ public:
     ZonderVerlaten& operator=(const ZonderVerlaten&) = delete;
 };
 
+// Runs the exit handler of a focused field first, as a click on a button does:
+// the focus leaves it (before a batch is saved or exported).
+void verlaatVeld();
+// The focus leaves without the field's exit handler: what it holds stays as
+// typed (before a batch is replaced).
+void laatVeldLos();
+
 // A group of radio buttons with an item index, like the radio groups of the
 // forms. geklikt is emitted when the user clicks an item, not when the program
 // sets the index. The buttons are named <group name>_<index>.

@@ -6,6 +6,7 @@
 #include "brouwbestand.h"
 #include "brouwconstantenvenster.h"
 #include "hoofdvenster.h"
+#include "ketenberekening.h"
 #include "receptafbeelding.h"
 #include "receptbestand.h"
 #include "receptvenster.h"
@@ -143,6 +144,27 @@ private slots:
         // A new batch without a file, with changes to save.
         QVERIFY(p.b.bestandsnaam().isEmpty());
         QVERIFY(p.b.isGewijzigd());
+
+        // As after Openen: every result field and the status bar hold what
+        // "Bereken" gives for the imported fields.
+        QStringList velden;
+        for (const Resultaatveld& v : procesvelden())
+            velden << QString::fromLatin1(v.veld);
+        for (const char* naam : monstervelden())
+            velden << QString::fromLatin1(naam);
+        QStringList naImport;
+        for (const QString& naam : velden)
+            naImport << p.tekst(qPrintable(naam));
+        const QString status = p.a.Form1->findChild<QLabel*>(QStringLiteral("statusTekst"))->text();
+        QVERIFY(!status.isEmpty());
+        QVERIFY(!naImport.contains(QString()));
+        p.a.Form1->Button1Click();
+        QCOMPARE(p.d.aantal(QStringLiteral("fout")), 0);
+        QStringList naBereken;
+        for (const QString& naam : velden)
+            naBereken << p.tekst(qPrintable(naam));
+        QCOMPARE(naImport, naBereken);
+        QCOMPARE(p.a.Form1->findChild<QLabel*>(QStringLiteral("statusTekst"))->text(), status);
     }
 
     void annulerenVeranderdNiets()
@@ -271,7 +293,8 @@ private slots:
         p.d.bestandsnamen.push_back(map.filePath(QStringLiteral("x.xml")));
         p.doe("actieBeerXmlExporteren");
         QCOMPARE(p.d.teksten(QStringLiteral("fout")),
-                 QStringList { QStringLiteral("Het recept wordt niet geëxporteerd: het veld vgbEdit bevat \"abc\", geen getal.") });
+                 QStringList { QStringLiteral("Het recept wordt niet geëxporteerd: vergistbaar deel moutsuiker (pagina "
+                                              "brouwen) is geen getal: \"abc\".") });
         QCOMPARE(p.d.aantal(QStringLiteral("bewaar")), 0);
         QVERIFY(!QFile::exists(map.filePath(QStringLiteral("x.xml"))));
         p.d.bestandsnamen.clear();
