@@ -103,14 +103,14 @@ std::string alsTekst(const std::string& pad, const Receptbestand& b, std::size_t
         t += ", recept " + std::to_string(gekozen + 1) + " van " + std::to_string(b.recepten.size())
             + " (kies met --recept N)";
     t += "\n\n";
-    const auto sg = [](const std::optional<double>& x) { return x ? getalNaarTekst(*x, 5, 4) : std::string("     -"); };
+    const auto sg = [](const std::optional<double>& x) { return x ? getaltekst(*x, 5, 4) : std::string("     -"); };
     t += "          recept   model\n";
-    t += "OG        " + sg(a.receptOG) + "  " + getalNaarTekst(a.modelOG, 1, 4) + "\n";
-    t += "FG        " + sg(a.receptFG) + "  " + getalNaarTekst(a.modelFG, 1, 4) + "\n";
-    t += "Alcohol            " + getalNaarTekst(a.modelAlcohol, 1, 2) + " % vol voor het bottelen\n\n";
+    t += "OG        " + sg(a.receptOG) + "  " + getaltekst(a.modelOG, 1, 4) + "\n";
+    t += "FG        " + sg(a.receptFG) + "  " + getaltekst(a.modelFG, 1, 4) + "\n";
+    t += "Alcohol            " + getaltekst(a.modelAlcohol, 1, 2) + " % vol voor het bottelen\n\n";
     t += "Overgenomen, per 10 l gekookt wort:\n";
     for (const Toewijzing& x : a.toewijzingen) {
-        t += aangevuld("  " + x.veld, 20) + aangevuld(getalNaarTekst(x.waarde, 10, x.decimalen) + " " + x.eenheid, 32)
+        t += aangevuld("  " + x.veld, 20) + aangevuld(getaltekst(x.waarde, 10, x.decimalen) + " " + x.eenheid, 32)
             + "  " + x.herkomst + "\n";
     }
     const auto deel = [&](const char* kop, const std::vector<std::string>& regels) {
@@ -124,7 +124,7 @@ std::string alsTekst(const std::string& pad, const Receptbestand& b, std::size_t
     deel("Aannames", a.aannames);
     deel("Waarschuwingen", a.waarschuwingen);
     t += "\nBrouwsel: naam \"" + a.naam + "\", datum " + (a.datum ? datumTekst(*a.datum) : std::string("-"))
-        + ", volume " + getalNaarTekst(a.volume, 1, 2) + " l bij het bottelen\n";
+        + ", volume " + getaltekst(a.volume, 1, 2) + " l bij het bottelen\n";
     return t;
 }
 

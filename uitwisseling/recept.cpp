@@ -32,18 +32,21 @@ Vergistbaarsoort deelIn(std::string_view soort, std::string_view naam)
 
 std::optional<double> leesReceptgetal(std::string_view tekst)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!tekst.empty() && blank(tekst.front()))
+    // XML text often ends its line inside the element.
+    const auto regeleinde = [](char c) { return c == '\r' || c == '\n'; };
+    while (!tekst.empty() && regeleinde(tekst.front()))
         tekst.remove_prefix(1);
-    while (!tekst.empty() && blank(tekst.back()))
+    while (!tekst.empty() && regeleinde(tekst.back()))
         tekst.remove_suffix(1);
-    std::string t(tekst);
-    if (t.find('.') == std::string::npos && std::count(t.begin(), t.end(), ',') == 1)
-        std::replace(t.begin(), t.end(), ',', '.');
-    const std::optional<double> x = leesGetalTekst(t);
+    const std::optional<double> x = leesGetalPuntOfKomma(tekst);
     if (!x || !std::isfinite(*x))
         return std::nullopt;
     return x;
+}
+
+std::string hoeveelheidTekst(double x, int decimalen, std::string_view eenheid)
+{
+    return getaltekst(x, 1, decimalen) + " " + std::string(eenheid);
 }
 
 std::optional<double> alsSG(double waarde)

@@ -80,6 +80,9 @@ Vergistbaarsoort deelIn(std::string_view soort, std::string_view naam);
 // not a finite number.
 std::optional<double> leesReceptgetal(std::string_view tekst);
 
+// A quantity in the preview's texts: "28.0 g", "60 min" (never "-0.0").
+std::string hoeveelheidTekst(double x, int decimalen, std::string_view eenheid);
+
 // The text in ASCII lower case.
 std::string kleineLetters(std::string_view tekst);
 

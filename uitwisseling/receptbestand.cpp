@@ -32,6 +32,12 @@ std::string reden(int fout)
     }
 }
 
+// As the program says it of every file it reads.
+std::string teGroot()
+{
+    return "het bestand is te groot: groter dan " + std::to_string(receptMaximum / (1024 * 1024)) + " MB";
+}
+
 } // namespace
 
 const char* formaatNaam(Receptformaat formaat)
@@ -83,7 +89,7 @@ std::string leesReceptbestand(const std::string& pad)
     if (!S_ISREG(info.st_mode))
         throw Receptfout("geen gewoon bestand");
     if (static_cast<std::size_t>(info.st_size) > receptMaximum)
-        throw Receptfout("het bestand is groter dan " + std::to_string(receptMaximum) + " bytes");
+        throw Receptfout(teGroot());
     std::FILE* f = std::fopen(pad.c_str(), "rb");
     if (!f)
         throw Receptfout(reden(errno));
@@ -99,6 +105,6 @@ std::string leesReceptbestand(const std::string& pad)
     if (fout)
         throw Receptfout(reden(EIO));
     if (inhoud.size() > receptMaximum)
-        throw Receptfout("het bestand is groter dan " + std::to_string(receptMaximum) + " bytes");
+        throw Receptfout(teGroot());
     return inhoud;
 }

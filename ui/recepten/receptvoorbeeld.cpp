@@ -1,6 +1,6 @@
 #include "receptvoorbeeld.h"
 
-#include "getaltekst.h"
+#include "getallen.h"
 #include "rekenfout.h"
 
 #include <QComboBox>
@@ -19,7 +19,7 @@
 namespace {
 
 QString tekst(const std::string& s) { return QString::fromStdString(s); }
-QString getal(double x, int decimalen) { return QString::fromStdString(getalNaarTekst(x, 1, decimalen)); }
+QString getal(double x, int decimalen) { return Getaltekst(x, 1, decimalen); }
 
 // Where a mapped value lands: its window and the page of the brewing chain,
 // and the page field's name for the tooltip.
