@@ -1,5 +1,5 @@
-// The import of logger files at its limits: the largest file it reads
-// (maxImportbytes), full of what costs most. Time and memory must stay in
+// The imports at their limits: logger files and recipe files, the largest
+// file each reads (maxImportbytes, receptMaximum), full of what costs most. Time and memory must stay in
 // proportion to the file: each benchmark reports the file's MB and the most
 // memory the import held at once beyond the text itself ("piek_MB"), counted by
 // the allocation functions below.
@@ -7,9 +7,13 @@
 // Target on the reference machine (medians): under 1 s for each, with a peak
 // under four times the file.
 
+#include "beerjson.h"
+#include "beerxml.h"
 #include "csvimport.h"
+#include "receptbestand.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <malloc.h>
 
@@ -51,6 +55,13 @@ void operator delete(void* p) noexcept { geef(p); }
 void operator delete[](void* p) noexcept { geef(p); }
 void operator delete(void* p, std::size_t) noexcept { geef(p); }
 void operator delete[](void* p, std::size_t) noexcept { geef(p); }
+
+namespace {
+
+// pugixml allocates through functions of its own: counted alike.
+const bool pugixmlGeteld = (pugi::set_memory_management_functions(neem, geef), true);
+
+} // namespace
 
 namespace {
 
@@ -160,6 +171,93 @@ void BM_ImportBredeRegels(benchmark::State& state)
     meet(state, tekst);
 }
 BENCHMARK(BM_ImportBredeRegels)->Unit(benchmark::kMillisecond);
+
+// ---- Recipe files: 64 MB with as many tags or values as a file may hold, the
+// rest text that must be decoded.
+
+void meetRecept(benchmark::State& state, const std::string& tekst)
+{
+    std::size_t meeste = 0;
+    bool geweigerd = false;
+    for (auto _ : state) {
+        piek = inGebruik;
+        const std::size_t voor = inGebruik;
+        try {
+            const Receptbestand b = leesRecepten(tekst);
+            benchmark::DoNotOptimize(b.recepten.data());
+            geweigerd = false;
+        } catch (const Receptfout&) {
+            geweigerd = true;
+        }
+        meeste = std::max(meeste, piek - voor);
+    }
+    state.counters["bestand_MB"] = static_cast<double>(tekst.size()) / MB;
+    state.counters["piek_MB"] = static_cast<double>(meeste) / MB;
+    state.counters["geweigerd"] = geweigerd ? 1 : 0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tekst.size()));
+}
+
+// One recipe with extra, and notes of vulling up to the file limit.
+std::string xmlRecept(const std::string& kop, const std::string& extra, const std::string& vulling)
+{
+    const std::string begin = kop + "<RECIPES><RECIPE><NAME>Grens</NAME><BATCH_SIZE>20</BATCH_SIZE>"
+        "<EFFICIENCY>75</EFFICIENCY><FERMENTABLES><FERMENTABLE><NAME>Pils</NAME><TYPE>Grain</TYPE><AMOUNT>5</AMOUNT>"
+        "<YIELD>80</YIELD></FERMENTABLE></FERMENTABLES>" + extra + "<NOTES>";
+    const std::string eind = "</NOTES></RECIPE></RECIPES>";
+    std::string tekst = begin;
+    tekst.reserve(receptMaximum);
+    while (tekst.size() + vulling.size() + eind.size() <= receptMaximum)
+        tekst += vulling;
+    return tekst + eind;
+}
+
+std::string herhaald(const std::string& t, std::size_t n)
+{
+    std::string uit;
+    uit.reserve(t.size() * n);
+    for (std::size_t i = 0; i < n; ++i)
+        uit += t;
+    return uit;
+}
+
+// Unknown (extension) tags up to the limit, notes full of HTML entities.
+void BM_ReceptXmlTagsEnEntiteiten(benchmark::State& state)
+{
+    static const std::string tekst
+        = xmlRecept("<?xml version=\"1.0\"?>", herhaald("<X/>", meesteXmlTags - 20), "koud gehopt&nbsp;&deg; ");
+    meetRecept(state, tekst);
+}
+BENCHMARK(BM_ReceptXmlTagsEnEntiteiten)->Unit(benchmark::kMillisecond);
+
+// A file declared UTF-8 that holds Windows-1252: decoded whole.
+void BM_ReceptXmlWindows1252(benchmark::State& state)
+{
+    static const std::string tekst
+        = xmlRecept("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "", "18\xB0" "C, \x93koud\x94 gehopt ");
+    meetRecept(state, tekst);
+}
+BENCHMARK(BM_ReceptXmlWindows1252)->Unit(benchmark::kMillisecond);
+
+// Values up to the limit in an array, the rest one text full of escapes.
+void BM_ReceptJsonWaardenEnEscapes(benchmark::State& state)
+{
+    static const std::string tekst = [] {
+        std::string t = "{\"beerjson\": {\"version\": 2.06, \"x\": [" + herhaald("0,", meesteJsonWaarden - 100)
+            + "0], \"recipes\": [{\"name\": \"Grens\", \"type\": \"all grain\", \"author\": \"x\", "
+              "\"batch_size\": {\"unit\": \"l\", \"value\": 20}, \"efficiency\": {\"brewhouse\": "
+              "{\"unit\": \"%\", \"value\": 75}}, \"ingredients\": {\"fermentable_additions\": [{\"name\": "
+              "\"Pils\", \"type\": \"grain\", \"yield\": {\"fine_grind\": {\"unit\": \"%\", \"value\": 80}}, "
+              "\"color\": {\"unit\": \"EBC\", \"value\": 3}, \"amount\": {\"unit\": \"kg\", \"value\": 5}}]}, "
+              "\"notes\": \"";
+        const std::string eind = "\"}]}}";
+        const std::string vulling = "koud gehopt \\u00e9\\n ";
+        while (t.size() + vulling.size() + eind.size() <= receptMaximum)
+            t += vulling;
+        return t + eind;
+    }();
+    meetRecept(state, tekst);
+}
+BENCHMARK(BM_ReceptJsonWaardenEnEscapes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -134,11 +134,6 @@ std::optional<double> zwaarte(const Waarde& w)
     return omgerekend(w, sgUit);
 }
 
-std::string metEenheid(double x, int decimalen, const char* eenheid)
-{
-    return getalNaarTekst(x, 1, decimalen) + " " + eenheid;
-}
-
 // The yield of a fermentable: fine grind, else the potential (points per pound
 // per gallon against sucrose's 46.214), else coarse grind.
 std::optional<double> opbrengst(const Waarde& y)
@@ -172,7 +167,7 @@ Vergistbaar leesVergistbaar(const Waarde& f, const std::map<std::string, Moutgeg
         } else if (zoek(volumes, eenheid)) {
             // The model weighs; a volume has no mass without a density.
             v.indeling = Vergistbaarsoort::Overig;
-            v.soort = "hoeveelheid als volume (" + metEenheid(literUit(waarde, eenheid), 2, "l") + ")";
+            v.soort = "hoeveelheid als volume (" + hoeveelheidTekst(literUit(waarde, eenheid), 2, "l") + ")";
         } else {
             onbekendeEenheid(eenheid, (hoeveelheid.pad() + " (massa)").c_str());
         }
@@ -202,21 +197,21 @@ std::string tijdTekst(const Waarde& timing)
         t += ", " + gebruik;
     if (timing["duration"].bestaat()) {
         const auto [waarde, eenheid] = timing["duration"].metEenheid();
-        t += " " + metEenheid(waarde, 0, eenheid.c_str());
+        t += " " + hoeveelheidTekst(waarde, 0, eenheid.c_str());
     }
     return t;
 }
 
-std::string hoeveelheidTekst(const Waarde& w)
+std::string hoeveelheidVan(const Waarde& w)
 {
     if (!w.bestaat())
         return {};
     const auto [waarde, eenheid] = w.metEenheid();
     if (zoek(massas, eenheid))
-        return " " + metEenheid(kgUit(waarde, eenheid) * 1000, 1, "g");
+        return " " + hoeveelheidTekst(kgUit(waarde, eenheid) * 1000, 1, "g");
     if (zoek(volumes, eenheid))
-        return " " + metEenheid(literUit(waarde, eenheid), 2, "l");
-    return " " + metEenheid(waarde, 1, eenheid.c_str());
+        return " " + hoeveelheidTekst(literUit(waarde, eenheid), 2, "l");
+    return " " + hoeveelheidTekst(waarde, 1, eenheid.c_str());
 }
 
 Uitwisselrecept leesRecept(const Waarde& w, const std::map<std::string, Moutgegevens>& records)
@@ -231,7 +226,7 @@ Uitwisselrecept leesRecept(const Waarde& w, const std::map<std::string, Moutgege
     const Waarde ingredienten = w["ingredients"];
     for (const Waarde& f : ingredienten["fermentable_additions"].lijst()) {
         if (f["timing"]["use"].tekst() == "add_to_package") {
-            r.nietGebruikt.push_back({ "bottelsuiker", f["name"].tekst() + hoeveelheidTekst(f["amount"])
+            r.nietGebruikt.push_back({ "bottelsuiker", f["name"].tekst() + hoeveelheidVan(f["amount"])
                                                            + ": de bottelsuiker volgt uit het CO2-gehalte" });
             continue;
         }
@@ -240,19 +235,19 @@ Uitwisselrecept leesRecept(const Waarde& w, const std::map<std::string, Moutgege
     for (const Waarde& c : ingredienten["culture_additions"].lijst())
         r.gisten.push_back({ c["name"].tekst(), fractie(c["attenuation"]) });
     for (const Waarde& h : ingredienten["hop_additions"].lijst()) {
-        std::string t = h["name"].tekst() + hoeveelheidTekst(h["amount"]);
+        std::string t = h["name"].tekst() + hoeveelheidVan(h["amount"]);
         if (const auto alfa = fractie(h["alpha_acid"]))
-            t += " (" + metEenheid(*alfa * 100, 1, "% alfa") + ")";
+            t += " (" + hoeveelheidTekst(*alfa * 100, 1, "% alfa") + ")";
         r.nietGebruikt.push_back({ "hop", t + tijdTekst(h["timing"]) });
     }
     for (const Waarde& m : ingredienten["miscellaneous_additions"].lijst())
-        r.nietGebruikt.push_back({ "overig", m["name"].tekst() + hoeveelheidTekst(m["amount"]) + tijdTekst(m["timing"]) });
+        r.nietGebruikt.push_back({ "overig", m["name"].tekst() + hoeveelheidVan(m["amount"]) + tijdTekst(m["timing"]) });
     for (const Waarde& m : ingredienten["water_additions"].lijst())
-        r.nietGebruikt.push_back({ "water", m["name"].tekst() + hoeveelheidTekst(m["amount"]) });
+        r.nietGebruikt.push_back({ "water", m["name"].tekst() + hoeveelheidVan(m["amount"]) });
     for (const Waarde& s : w["mash"]["mash_steps"].lijst()) {
         std::string t = s["name"].tekst();
         if (s["step_temperature"].bestaat())
-            t += " " + metEenheid(omgerekend(s["step_temperature"], celsiusUit), 1, "°C");
+            t += " " + hoeveelheidTekst(omgerekend(s["step_temperature"], celsiusUit), 1, "°C");
         r.nietGebruikt.push_back({ "maischstap", t });
     }
     // The last fermentation step's temperature: where it ends, else where it starts.
@@ -280,9 +275,17 @@ Json parseer(const std::string& tekst)
 {
     // One set of keys per open object: a key twice in one object is a fault.
     std::vector<std::unordered_set<std::string>> sleutels;
+    std::size_t waarden = 0;
     const Json::parser_callback_t controle = [&](int diepte, Json::parse_event_t soort, Json& waarde) {
         if (diepte > meesteJsonDiepte)
             fout("het JSON-bestand is dieper genest dan " + std::to_string(meesteJsonDiepte) + " niveaus");
+        // Every value ends with one of these events; stopped before the next is kept.
+        if (soort == Json::parse_event_t::value || soort == Json::parse_event_t::object_end
+            || soort == Json::parse_event_t::array_end) {
+            if (++waarden > meesteJsonWaarden)
+                fout("het JSON-bestand heeft meer dan " + aantalMetSpaties(meesteJsonWaarden)
+                     + " waarden; een recept heeft er een paar honderd");
+        }
         switch (soort) {
         case Json::parse_event_t::object_start:
             sleutels.emplace_back();
@@ -312,7 +315,7 @@ Json parseer(const std::string& tekst)
 
 GeordendeJson metEenheid(double waarde, const char* eenheid)
 {
-    return GeordendeJson { { "unit", eenheid }, { "value", eindig(waarde) } };
+    return GeordendeJson { { "unit", eenheid }, { "value", eindig(waarde) + 0.0 } }; // never -0
 }
 
 GeordendeJson procentWaarde(double fractie) { return metEenheid(fractie * 100, "%"); }

@@ -7,6 +7,7 @@
 
 #include "recept.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ inline constexpr double beerjsonVersies[] = { 1.0, 2.01, 2.06 };
 inline constexpr double beerjsonSchrijfversie = 2.06;
 // Objects and arrays nested deeper than this are refused, as in a brew file.
 inline constexpr int meesteJsonDiepte = 32;
+// Values (numbers, texts, objects, arrays, …) a document may have: a recipe has
+// a few hundred, so this takes thousands of recipes, and keeps the parsed
+// document in proportion to a file that is mostly text.
+inline constexpr std::size_t meesteJsonWaarden = 1000000;
 
 // Throws Receptfout: not JSON, not BeerJSON, an unknown version, a key twice in
-// one object, nested too deep, no recipe, a required value missing, of the
+// one object, nested too deep, more than meesteJsonWaarden values, no recipe, a required value missing, of the
 // wrong type or in a unit the schema does not have. Fermentable records under
 // beerjson.fermentables give the moisture, protein and Kolbach index of the
 // recipe's additions of the same name. The recipes are not checked against the

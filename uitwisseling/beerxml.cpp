@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -190,11 +191,6 @@ std::string naamVan(const pugi::xml_node& n, const char* standaard)
     return naam.empty() ? standaard : naam;
 }
 
-std::string metEenheid(double x, int decimalen, const char* eenheid)
-{
-    return getalNaarTekst(x, 1, decimalen) + " " + eenheid;
-}
-
 Vergistbaar leesVergistbaar(const pugi::xml_node& n)
 {
     Vergistbaar v;
@@ -225,14 +221,14 @@ void leesNietGebruikt(const pugi::xml_node& recept, Uitwisselrecept& r)
         const Lezer l(" bij hop \"" + naam + "\"");
         std::string t = naam;
         if (const auto kg = l.getal(h, "AMOUNT"))
-            t += " " + metEenheid(*kg * gramPerKg, 1, "g");
+            t += " " + hoeveelheidTekst(*kg * gramPerKg, 1, "g");
         if (const auto alfa = l.getal(h, "ALPHA"))
-            t += " (" + metEenheid(*alfa, 1, "% alfa") + ")";
+            t += " (" + hoeveelheidTekst(*alfa, 1, "% alfa") + ")";
         const std::string gebruik = tekst(h, "USE");
         if (!gebruik.empty())
             t += ", " + gebruik;
         if (const auto tijd = l.getal(h, "TIME"))
-            t += " " + metEenheid(*tijd, 0, "min");
+            t += " " + hoeveelheidTekst(*tijd, 0, "min");
         r.nietGebruikt.push_back({ "hop", t });
     }
     for (const pugi::xml_node& m : kinderen(kind(recept, "MISCS"), "MISC")) {
@@ -240,8 +236,8 @@ void leesNietGebruikt(const pugi::xml_node& recept, Uitwisselrecept& r)
         const Lezer l(" bij \"" + naam + "\"");
         std::string t = naam;
         if (const auto x = l.getal(m, "AMOUNT"))
-            t += Lezer::waar(m, "AMOUNT_IS_WEIGHT") ? " " + metEenheid(*x * gramPerKg, 1, "g")
-                                                   : " " + metEenheid(*x * 1000, 0, "ml");
+            t += Lezer::waar(m, "AMOUNT_IS_WEIGHT") ? " " + hoeveelheidTekst(*x * gramPerKg, 1, "g")
+                                                   : " " + hoeveelheidTekst(*x * 1000, 0, "ml");
         const std::string gebruik = tekst(m, "USE");
         if (!gebruik.empty())
             t += ", " + gebruik;
@@ -252,7 +248,7 @@ void leesNietGebruikt(const pugi::xml_node& recept, Uitwisselrecept& r)
         const Lezer l(" bij water \"" + naam + "\"");
         std::string t = naam;
         if (const auto x = l.getal(w, "AMOUNT"))
-            t += " " + metEenheid(*x, 1, "l");
+            t += " " + hoeveelheidTekst(*x, 1, "l");
         r.nietGebruikt.push_back({ "water", t });
     }
     const pugi::xml_node maisch = kind(recept, "MASH");
@@ -261,9 +257,9 @@ void leesNietGebruikt(const pugi::xml_node& recept, Uitwisselrecept& r)
         const Lezer l(" bij maischstap \"" + naam + "\"");
         std::string t = naam;
         if (const auto x = l.getal(s, "STEP_TEMP"))
-            t += " " + metEenheid(*x, 1, "°C");
+            t += " " + hoeveelheidTekst(*x, 1, "°C");
         if (const auto x = l.getal(s, "STEP_TIME"))
-            t += ", " + metEenheid(*x, 0, "min");
+            t += ", " + hoeveelheidTekst(*x, 0, "min");
         r.nietGebruikt.push_back({ "maischstap", t });
     }
     if (const pugi::xml_node u = kind(recept, "EQUIPMENT"))
@@ -316,7 +312,8 @@ Uitwisselrecept leesRecept(const pugi::xml_node& n)
 
 // ---- writing
 
-std::string getalTekst(double x) { return kortsteTekst(x); }
+// As a brewer would type it: fixed point, no exponent, 0 for -0.
+std::string getalTekst(double x) { return korteGetaltekst(x); }
 
 pugi::xml_node element(pugi::xml_node ouder, const char* naam) { return ouder.append_child(naam); }
 
@@ -349,6 +346,10 @@ std::vector<Uitwisselrecept> leesBeerXml(std::string_view inhoud)
 {
     const std::string t = alsUtf8(inhoud);
     weigerDtd(t);
+    // Counted before anything is parsed.
+    if (static_cast<std::size_t>(std::count(t.begin(), t.end(), '<')) > meesteXmlTags)
+        fout("het XML-bestand heeft meer dan " + aantalMetSpaties(meesteXmlTags)
+             + " tags; een recept heeft er een paar honderd");
     pugi::xml_document document;
     const pugi::xml_parse_result gelezen
         = document.load_buffer(t.data(), t.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -464,11 +465,11 @@ std::string schrijfBeerXml(const Uitwisselrecept& r)
     }
     // The display fields of BeerXML's appendix, for programs that show them.
     if (r.og)
-        zet(recept, "EST_OG", getalNaarTekst(*r.og, 1, 3) + " SG");
+        zet(recept, "EST_OG", getaltekst(*r.og, 1, 3) + " SG");
     if (r.fg)
-        zet(recept, "EST_FG", getalNaarTekst(*r.fg, 1, 3) + " SG");
+        zet(recept, "EST_FG", getaltekst(*r.fg, 1, 3) + " SG");
     if (r.alcohol)
-        zet(recept, "EST_ABV", getalNaarTekst(*r.alcohol, 1, 1) + " %");
+        zet(recept, "EST_ABV", getaltekst(*r.alcohol, 1, 1) + " %");
 
     std::ostringstream uit;
     document.save(uit, "  ", pugi::format_default, pugi::encoding_utf8);

@@ -7,6 +7,7 @@
 
 #include "recept.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,18 @@
 // Elements deeper than this are refused, as in a brew file; a BeerXML recipe
 // is about seven deep.
 inline constexpr int meesteXmlDiepte = 32;
+// Tags (every '<') a file may have: a recipe has a few hundred, so this takes
+// thousands of recipes, and keeps the parsed document (some 64 bytes a node) in
+// proportion to a file that is mostly text.
+inline constexpr std::size_t meesteXmlTags = 1000000;
 
 // The recipes of a BeerXML document: <RECIPES> with <RECIPE>s, or one <RECIPE>.
 // Tags in any case; extension tags (DISPLAY_…, EST_…) and tags the program does
 // not know are skipped; HTML entities in text are replaced. Text in UTF-8 (with
 // or without a byte order mark), UTF-16 with a byte order mark, ISO-8859-1 or
 // Windows-1252 as declared, and UTF-8 declared text that is not UTF-8 read as
-// Windows-1252. Throws Receptfout: not XML, not BeerXML, nested too deep,
+// Windows-1252. Throws Receptfout: not XML, not BeerXML, more than
+// meesteXmlTags tags, nested too deep,
 // entities declared, no recipe, a required value missing or not a number.
 // The recipes are not checked against the model's bounds (controleerRecept).
 std::vector<Uitwisselrecept> leesBeerXml(std::string_view inhoud);

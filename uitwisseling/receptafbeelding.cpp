@@ -29,7 +29,7 @@ constexpr double monsterMl = 1000;
 constexpr double vgbStart = 0.65;
 constexpr double vgbStap = 0.01;
 
-std::string getal(double x, int decimalen) { return getalNaarTekst(x, 1, decimalen); }
+std::string getal(double x, int decimalen) { return getaltekst(x, 1, decimalen); }
 std::string procent(double fractie, int decimalen) { return getal(fractie * 100, decimalen) + " %"; }
 
 // The recipe's malt (grains and extracts) and sugars, as the model takes them.
@@ -80,6 +80,25 @@ Samenstelling samenstelling(const Uitwisselrecept& r, double rendementKetel, dou
         }
     }
     return s;
+}
+
+// Cuts tekst after its first meeste UTF-8 characters; the number of
+// characters it had when it was longer, else 0.
+std::size_t kortIn(std::string& tekst, std::size_t meeste)
+{
+    std::size_t tekens = 0;
+    std::size_t eind = tekst.size();
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) == 0x80)
+            continue;
+        if (tekens == meeste)
+            eind = i;
+        ++tekens;
+    }
+    if (tekens <= meeste)
+        return 0;
+    tekst.resize(eind);
+    return tekens;
 }
 
 std::string kg(double x) { return getal(x, x < 1 ? 3 : 2) + " kg"; }
@@ -226,7 +245,7 @@ void controleerRecept(const Uitwisselrecept& r)
     for (const Vergistbaar& v : r.vergistbaren) {
         const std::string wie = "\"" + (v.naam.empty() ? v.soort : v.naam) + "\"";
         if (!(v.kg >= 0))
-            fout("hoeveelheid van " + wie + " is negatief (" + getal(v.kg, 3) + " kg)");
+            fout("hoeveelheid van " + wie + " is negatief (" + korteGetaltekst(v.kg) + " kg)");
         if (v.kg > meesteKgPerIngredient)
             fout("hoeveelheid van " + wie + " is " + getal(v.kg, 0) + " kg, meer dan "
                  + getal(meesteKgPerIngredient, 0) + " kg");
@@ -434,8 +453,15 @@ Receptafbeelding beeldAf(const Uitwisselrecept& r, const Receptbasis& basis)
     for (const Nietgebruikt& n : r.nietGebruikt)
         a.nietOvergenomen.push_back(n.soort + ": " + n.tekst);
 
+    // A name and notes as long as a batch can keep (cut between characters).
     a.naam = r.naam;
+    if (const std::size_t n = kortIn(a.naam, meesteNaamtekens))
+        a.aannames.push_back("de naam heeft " + aantalMetSpaties(n) + " tekens: ingekort tot de eerste "
+                             + aantalMetSpaties(meesteNaamtekens));
     a.notities = r.notities;
+    if (const std::size_t n = kortIn(a.notities, meesteNotitietekens))
+        a.aannames.push_back("de notities hebben " + aantalMetSpaties(n) + " tekens: ingekort tot de eerste "
+                             + aantalMetSpaties(meesteNotitietekens));
     const auto regel = [&](const std::string& t) {
         if (!a.notities.empty())
             a.notities += "\n";

@@ -24,6 +24,7 @@
 #include "datum.h"
 #include "recept.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,12 @@ void controleerRecept(const Uitwisselrecept& recept);
 inline constexpr double meesteBatchLiter = 10000; // l: a large brewery's batch
 inline constexpr double meesteKgPerIngredient = 5000;
 inline constexpr double meesteKgPerLiter = 1; // all fermentables per litre of batch
+
+// The batch keeps at most this much of a recipe's name and notes; the preview
+// says what was cut. Notes of a few pages, so that the brew file, the batch
+// sheet and Brouwselgegevens hold them with room to spare.
+inline constexpr std::size_t meesteNaamtekens = 200;
+inline constexpr std::size_t meesteNotitietekens = 100000;
 
 // The batch as a recipe. volume: litres at bottling the recipe is for (the
 // batch data's volume), 0 for the batch of the records as they are.

@@ -35,6 +35,15 @@ std::string lees(const std::string& naam)
     return s.str();
 }
 
+std::string herhaald(const std::string& t, std::size_t n)
+{
+    std::string uit;
+    uit.reserve(t.size() * n);
+    for (std::size_t i = 0; i < n; ++i)
+        uit += t;
+    return uit;
+}
+
 bool bevat(const std::vector<std::string>& lijst, const std::string& deel)
 {
     return std::any_of(lijst.begin(), lijst.end(), [&](const std::string& t) { return t.find(deel) != std::string::npos; });
@@ -336,6 +345,23 @@ TEST(Afbeelding, Datums)
     }
 }
 
+// A name and notes longer than a batch keeps are cut between characters, and
+// the preview says so.
+TEST(Afbeelding, LangeNaamEnNotitiesIngekort)
+{
+    Uitwisselrecept r = leesRecepten(beerxml()).recepten.at(0);
+    r.naam = std::string(150, 'a') + herhaald("é", 100);
+    r.notities = std::string(meesteNotitietekens - 1, 'n') + "€€";
+    const Receptafbeelding a = beeldAf(r);
+    EXPECT_EQ(a.naam, std::string(150, 'a') + herhaald("é", 50));
+    EXPECT_EQ(a.notities, std::string(meesteNotitietekens - 1, 'n') + "€");
+    EXPECT_TRUE(bevat(a.aannames, "de naam heeft 250 tekens: ingekort tot de eerste 200")) << a.aannames.size();
+    EXPECT_TRUE(bevat(a.aannames, "de notities hebben 100 001 tekens: ingekort tot de eerste 100 000"));
+    r.naam = "Kort";
+    r.notities = std::string(meesteNotitietekens, 'n');
+    EXPECT_EQ(beeldAf(r).notities.size(), meesteNotitietekens);
+}
+
 // ---- Round trip
 
 struct Batch {
@@ -520,6 +546,12 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, SlechteBestanden,
             "voorwaardelijke sectie" },
         Slechtbestand { "diep_xml", diep("<a>", "</a>", 100000), "dieper genest dan 32" },
         Slechtbestand { "diep_json", "{\"beerjson\": " + diep("[", "]", 100000) + "}", "dieper genest dan 32" },
+        // Every '<' counts; nothing of such a file is parsed.
+        Slechtbestand { "te_veel_tags", "<RECIPES>" + herhaald("<a/>", meesteXmlTags) + "</RECIPES>",
+            "meer dan 1 000 000 tags" },
+        Slechtbestand { "te_veel_waarden",
+            "{\"beerjson\": {\"version\": 2.06, \"x\": [" + herhaald("0,", meesteJsonWaarden) + "0]}}",
+            "meer dan 1 000 000 waarden" },
         Slechtbestand { "onbekende_versie", beerjson("3.0"), "BeerJSON-versie 3 wordt niet gelezen" },
         Slechtbestand { "versie_ontbreekt", "{\"beerjson\": {\"recipes\": []}}", "beerjson.version ontbreekt" },
         Slechtbestand { "dubbele_sleutel", "{\"beerjson\": {\"version\": 1, \"version\": 2}}", "twee keer" },
@@ -561,7 +593,7 @@ TEST(SlechteBestanden, HonderdMegabyte)
         leesReceptbestand(pad.string());
         ADD_FAILURE() << "read";
     } catch (const Receptfout& f) {
-        EXPECT_STREQ(f.what(), "het bestand is groter dan 67108864 bytes");
+        EXPECT_STREQ(f.what(), "het bestand is te groot: groter dan 64 MB");
     }
     std::filesystem::remove(pad);
     EXPECT_THROW(leesReceptbestand(pad.string()), Receptfout);
