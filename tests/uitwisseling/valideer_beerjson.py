@@ -30,12 +30,10 @@ def validator(gelezen):
     wortel = next(s for i, s in gelezen.items() if i.endswith("/beer.json"))
     try:
         # jsonschema 4.18 and later: a registry of the schemas, nothing retrieved.
-        from referencing import Registry, Resource
-        from referencing.jsonschema import DRAFT7 as specificatie
+        from referencing import Registry
+        from referencing.jsonschema import DRAFT7 as draft7
 
-        register = Registry().with_resources(
-            (i, Resource.from_contents(s, default_specification=specificatie)) for i, s in gelezen.items()
-        )
+        register = Registry().with_resources((i, draft7.create_resource(s)) for i, s in gelezen.items())
         return Draft7Validator(wortel, registry=register)
     except ImportError:
         # Debian's jsonschema (4.10): a resolver with a store; any other URI fails.
