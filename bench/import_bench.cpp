@@ -99,22 +99,32 @@ std::string volleRegels(bool windows1252)
     return tekst;
 }
 
-void meet(benchmark::State& state, const std::string& tekst)
+// Runs lees (true when it refused the text) and reports the file's size and
+// the peak of memory beyond the text.
+template <class Lezen>
+void meetMet(benchmark::State& state, const std::string& tekst, Lezen lees)
 {
     std::size_t meeste = 0;
     bool geweigerd = false;
     for (auto _ : state) {
         piek = inGebruik;
         const std::size_t voor = inGebruik;
-        const Meetlogimport m = leesMeetlog(tekst);
-        geweigerd = m.geweigerd();
-        benchmark::DoNotOptimize(m.regels.data());
+        geweigerd = lees(tekst);
         meeste = std::max(meeste, piek - voor);
     }
     state.counters["bestand_MB"] = static_cast<double>(tekst.size()) / MB;
     state.counters["piek_MB"] = static_cast<double>(meeste) / MB;
     state.counters["geweigerd"] = geweigerd ? 1 : 0;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tekst.size()));
+}
+
+void meet(benchmark::State& state, const std::string& tekst)
+{
+    meetMet(state, tekst, [](const std::string& t) {
+        const Meetlogimport m = leesMeetlog(t);
+        benchmark::DoNotOptimize(m.regels.data());
+        return m.geweigerd();
+    });
 }
 
 // A header followed by nothing but separators, on one line or on many.
@@ -177,24 +187,15 @@ BENCHMARK(BM_ImportBredeRegels)->Unit(benchmark::kMillisecond);
 
 void meetRecept(benchmark::State& state, const std::string& tekst)
 {
-    std::size_t meeste = 0;
-    bool geweigerd = false;
-    for (auto _ : state) {
-        piek = inGebruik;
-        const std::size_t voor = inGebruik;
+    meetMet(state, tekst, [](const std::string& t) {
         try {
-            const Receptbestand b = leesRecepten(tekst);
+            const Receptbestand b = leesRecepten(t);
             benchmark::DoNotOptimize(b.recepten.data());
-            geweigerd = false;
+            return false;
         } catch (const Receptfout&) {
-            geweigerd = true;
+            return true;
         }
-        meeste = std::max(meeste, piek - voor);
-    }
-    state.counters["bestand_MB"] = static_cast<double>(tekst.size()) / MB;
-    state.counters["piek_MB"] = static_cast<double>(meeste) / MB;
-    state.counters["geweigerd"] = geweigerd ? 1 : 0;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * tekst.size()));
+    });
 }
 
 // One recipe with extra, and notes of vulling up to the file limit.
@@ -224,7 +225,7 @@ std::string herhaald(const std::string& t, std::size_t n)
 void BM_ReceptXmlTagsEnEntiteiten(benchmark::State& state)
 {
     static const std::string tekst
-        = xmlRecept("<?xml version=\"1.0\"?>", herhaald("<X/>", meesteXmlTags - 20), "koud gehopt&nbsp;&deg; ");
+        = xmlRecept("<?xml version=\"1.0\"?>", herhaald("<X/>", meesteXmlTags - 40), "koud gehopt&nbsp;&deg; ");
     meetRecept(state, tekst);
 }
 BENCHMARK(BM_ReceptXmlTagsEnEntiteiten)->Unit(benchmark::kMillisecond);

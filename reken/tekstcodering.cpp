@@ -120,17 +120,20 @@ bool isUtf8(std::string_view t)
 
 std::string windows1252NaarUtf8(std::string_view t)
 {
-    std::string uit;
-    uit.reserve(t.size() + t.size() / 8);
+    const auto teken = [](unsigned char b) -> char32_t {
+        return b >= 0x80 && b < 0xA0 && windows1252Hoog[b - 0x80] != 0 ? windows1252Hoog[b - 0x80] : b;
+    };
+    // The exact size first: a text of many such characters is never copied
+    // into a larger buffer halfway.
+    std::size_t lengte = 0;
     for (const char c : t) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            uit += c;
-        else if (b < 0xA0 && windows1252Hoog[b - 0x80] != 0)
-            voegUtf8Toe(uit, windows1252Hoog[b - 0x80]);
-        else
-            voegUtf8Toe(uit, b);
+        const char32_t x = teken(static_cast<unsigned char>(c));
+        lengte += x < 0x80 ? 1 : x < 0x800 ? 2 : 3;
     }
+    std::string uit;
+    uit.reserve(lengte);
+    for (const char c : t)
+        voegUtf8Toe(uit, teken(static_cast<unsigned char>(c)));
     return uit;
 }
 

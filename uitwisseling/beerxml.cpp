@@ -344,7 +344,7 @@ void schrijfVergistbaar(pugi::xml_node lijst, const Vergistbaar& v)
 
 std::vector<Uitwisselrecept> leesBeerXml(std::string_view inhoud)
 {
-    const std::string t = alsUtf8(inhoud);
+    std::string t = alsUtf8(inhoud);
     weigerDtd(t);
     // Counted before anything is parsed.
     if (static_cast<std::size_t>(std::count(t.begin(), t.end(), '<')) > meesteXmlTags)
@@ -352,7 +352,7 @@ std::vector<Uitwisselrecept> leesBeerXml(std::string_view inhoud)
              + " tags; een recept heeft er een paar honderd");
     pugi::xml_document document;
     const pugi::xml_parse_result gelezen
-        = document.load_buffer(t.data(), t.size(), pugi::parse_default, pugi::encoding_utf8);
+        = document.load_buffer_inplace(t.data(), t.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!gelezen)
         fout("geen geldige XML: " + std::string(parseerfout(gelezen.status)) + " (byte "
              + std::to_string(gelezen.offset) + ")");
