@@ -9,15 +9,15 @@
 #include "dialogen.h"
 #include "getallen.h"
 #include "handler.h"
-#include "ketenberekening.h"
 #include "hoofdvenster.h"
+#include "instellingen.h"
+#include "ketenberekening.h"
 #include "receptafbeelding.h"
 #include "receptvenster.h"
 #include "receptvoorbeeld.h"
 #include "velden.h"
 #include "veldwaarde.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -64,10 +64,11 @@ void Receptuitwisseling::importeren()
     // As for Openen: the focus leaves a field without its exit handler.
     laatVeldLos();
     voerUit(omgeving.dialogen, [&] {
-        const auto naam = omgeving.dialogen.openBestand(laatsteMap_, importfilter);
+        const auto naam = omgeving.dialogen.openBestand(omgeving.instellingen.beginpad(Bestandssoort::Import),
+                                                        importfilter);
         if (!naam)
             return;
-        laatsteMap_ = QFileInfo(*naam).absolutePath();
+        omgeving.instellingen.onthoudMap(Bestandssoort::Import, *naam);
         // Read and checked whole before anything changes.
         const QByteArray inhoud = leesHeel(*naam, static_cast<qint64>(receptMaximum));
         Receptbestand bestand;
@@ -147,16 +148,15 @@ void Receptuitwisseling::exporteren(Receptformaat formaat)
         const std::string inhoud = xml ? schrijfBeerXml(recept) : schrijfBeerJson(recept);
 
         const QString extensie = xml ? QStringLiteral(".xml") : QStringLiteral(".json");
-        QString voorstel = voorgesteldeNaam(g.naam, QStringLiteral("recept"), extensie, Voorstel::Brouwsel);
-        if (!laatsteMap_.isEmpty())
-            voorstel = laatsteMap_ + QLatin1Char('/') + voorstel;
         const auto gekozen = omgeving.dialogen.bewaarBestand(
-            voorstel, xml ? QStringLiteral("BeerXML|*.xml") : QStringLiteral("BeerJSON|*.json"));
+            omgeving.instellingen.beginpad(Bestandssoort::Export,
+                voorgesteldeNaam(g.naam, QStringLiteral("recept"), extensie, Voorstel::Brouwsel)),
+            xml ? QStringLiteral("BeerXML|*.xml") : QStringLiteral("BeerJSON|*.json"));
         if (!gekozen)
             return;
+        omgeving.instellingen.onthoudMap(Bestandssoort::Export, *gekozen);
         const QString pad = metExtensie(*gekozen, { extensie });
         schrijfAtomisch(pad, QByteArray::fromStdString(inhoud));
-        laatsteMap_ = QFileInfo(pad).absolutePath();
     });
 }
 

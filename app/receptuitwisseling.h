@@ -27,7 +27,6 @@ private:
     void zet(const Receptafbeelding& a);
 
     TForm1& hoofdvenster_;
-    QString laatsteMap_;
 };
 
 // Importeren and Exporteren as submenus of bestand, before the entry voor

@@ -345,6 +345,10 @@ private slots:
                  in("export", "uitkomsten.csv"));
         QCOMPARE(begin([&] { druk(calibratie, "calibratieopslaanButton"); }), in("calibratie", "calibratie.txt"));
         QCOMPARE(begin([&] { druk(calibratie, "calibreerButton"); }), in("calibratie", "mijn.txt"));
+        // Recipes: imported as a logger file is, exported as the other exports.
+        QCOMPARE(begin([&] { p.doe("actieReceptImporteren"); }), in("import"));
+        QCOMPARE(begin([&] { p.doe("actieBeerXmlExporteren"); }), in("export", "recept.xml"));
+        QCOMPARE(begin([&] { p.doe("actieBeerJsonExporteren"); }), in("export", "recept.json"));
 
         // And after a new start.
         p.herstart();
