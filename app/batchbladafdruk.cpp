@@ -239,7 +239,8 @@ std::unique_ptr<QTextDocument> maakBatchblad(TForm1& hoofd, const Batchkop& kop)
     Bladlog log;
     const Bladlog* metLog = nullptr;
     if (auto* pagina = hoofd.findChild<GistingsverloopPagina*>(); pagina && pagina->metingen()->rowCount() > 0) {
-        const Logmodel& metingen = *pagina->metingen();
+        Logmodel& metingen = *pagina->metingen();
+        metingen.wachtOpEvaluatie();
         std::vector<Logevaluatie> evaluaties;
         for (int r = 0; r < metingen.rowCount(); ++r)
             evaluaties.push_back(metingen.evaluatie(r));

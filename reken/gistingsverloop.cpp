@@ -6,6 +6,8 @@
 #include "plausibel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -141,7 +143,16 @@ double werkelijkExtractWort(const TBrouwresultaat& r)
     return eindig(100 * deel(extract, massa));
 }
 
-Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
+namespace {
+
+// A row made ready for its fit: its kind and SG at 20 °C, and the two readings
+// the fit matches; or, when it is not fitted, its outcome (doelen empty).
+struct Voorbereid {
+    Rijuitkomst u;
+    std::optional<std::pair<Doel, Doel>> doelen;
+};
+
+Voorbereid bereidVoor(const Gistingsbasis& basis, const Logregel& regel)
 {
     Rijuitkomst u;
     if (regel.SG && regel.Brix)
@@ -151,26 +162,26 @@ Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
     else if (regel.Brix)
         u.soort = Rijsoort::Refractometer;
     else
-        return u;
+        return {u, {}};
 
     double SG20 = 0;
     if (regel.SG) {
         if (regel.digitaal) {
             if (!binnen(*regel.SG, laagsteAflezing, hoogsteAflezing))
-                return ongeldig(u, "SG buiten 950–1200");
+                return {ongeldig(u, "SG buiten 950–1200"), {}};
             SG20 = *regel.SG;
         } else {
             const Temperatuurcorrectie c = sgBij20(*regel.SG, regel.temperatuur.value_or(basis.ijktemperatuur),
                                                    basis.ijktemperatuur, basis.glasuitzetting);
             if (!c.geldig())
-                return ongeldig(u, c.reden);
+                return {ongeldig(u, c.reden), {}};
             SG20 = c.SG;
         }
         u.SG20 = SG20;
     }
     const double brix = regel.Brix.value_or(0) + basis.brixOffset;
     if (regel.Brix && !binnen(brix, laagsteBrix, hoogsteBrix))
-        return ongeldig(u, "Brix buiten 0–40");
+        return {ongeldig(u, "Brix buiten 0–40"), {}};
 
     Doel doel1 { Grootheid::GistingSG, SG20 };
     Doel doel2 { Grootheid::GistingBrix, brix };
@@ -178,56 +189,140 @@ Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
         const bool hydrometer = u.soort == Rijsoort::Hydrometer;
         const std::optional<Doel> begin = begindoel(basis, hydrometer);
         if (!begin)
-            return ongeldig(u, hydrometer
-                                   ? "begin-SG ontbreekt: een rij met alleen SG heeft het begingewicht nodig"
-                                   : "begin-Brix ontbreekt: een rij met alleen Brix heeft het begingewicht nodig");
+            return {ongeldig(u, hydrometer
+                                    ? "begin-SG ontbreekt: een rij met alleen SG heeft het begingewicht nodig"
+                                    : "begin-Brix ontbreekt: een rij met alleen Brix heeft het begingewicht nodig"),
+                    {}};
         if (isSG(begin->grootheid) && !binnen(begin->waarde, laagsteAflezing, hoogsteAflezing))
-            return ongeldig(u, "begin-SG buiten 950–1200");
+            return {ongeldig(u, "begin-SG buiten 950–1200"), {}};
         if (!isSG(begin->grootheid) && !binnen(begin->waarde, laagsteBrix, hoogsteBrix))
-            return ongeldig(u, "begin-Brix buiten 0–40");
+            return {ongeldig(u, "begin-Brix buiten 0–40"), {}};
         // The original gravity first, the row's own reading second.
         const Doel aflezing = hydrometer ? doel1 : doel2;
         doel1 = *begin;
         doel2 = aflezing;
     }
+    return {u, std::pair { doel1, doel2 }};
+}
 
+// The process model as a fit of a row sees it: (moutgewicht, vgb) to the two
+// readings matched. Copies: the caller's records stay as they are; both
+// unknowns are written before every run, so one pair serves every run.
+class Rijmodel {
+public:
+    Rijmodel(const Gistingsbasis& basis, Doel doel1, Doel doel2)
+        : basis_(basis), recept_(basis.recept), constanten_(basis.constanten), doel1_(doel1), doel2_(doel2)
+    {
+    }
+    TBrouwresultaat run(double moutgewicht, double vgb) const
+    {
+        recept_.moutgewicht = moutgewicht;
+        constanten_.vgb = vgb;
+        return BerekenBrouwproces(recept_, constanten_, basis_.glycerolfactorGisting);
+    }
+    Paar operator()(double moutgewicht, double vgb) const
+    {
+        const TBrouwresultaat r = run(moutgewicht, vgb);
+        return Paar { lees(r, doel1_.grootheid), lees(r, doel2_.grootheid) };
+    }
+    const TRecept& recept() const { return recept_; }
+    const TBrouwconstanten& constanten() const { return constanten_; }
+
+private:
+    const Gistingsbasis& basis_;
+    // Written before every run, so the model is one pair of records for the whole fit.
+    mutable TRecept recept_;
+    mutable TBrouwconstanten constanten_;
+    Doel doel1_;
+    Doel doel2_;
+};
+
+// How far a chord step may still move the unknowns when the fit has settled:
+// far below what moves a shown figure (a malt weight a nanogram off moves an SG
+// by 1e-14), far above what the last bits of the process model move them by.
+constexpr double rustMout = 1e-9; // g
+constexpr double rustVgb = 1e-12;
+constexpr int maxKoordestappen = 8;
+// Rows fitted with one set of quotients before they are formed afresh at a
+// row's solution; also when a row needed more than koordestappenVers steps.
+constexpr int quotientenHoogstens = 64;
+constexpr int koordestappenVers = 4;
+
+// Chord steps from the warm start: u += J⁻¹ (doel − model(u)) with warm's
+// quotients; the solution once a step moves neither unknown by more than the
+// bounds above, nothing when maxKoordestappen steps do not get there.
+std::optional<Paar> koorde(Rijmodel& model, const Doel& doel1, const Doel& doel2, const Warmstart::Punt& w,
+                           int& stappen)
+{
+    double u1 = w.moutgewicht;
+    double u2 = w.vgb;
+    const double D = eindig(eindig(w.J11 * w.J22) - eindig(w.J21 * w.J12));
+    for (stappen = 1; stappen <= maxKoordestappen; ++stappen) {
+        const Paar R = model(u1, u2);
+        const double f1 = eindig(doel1.waarde - R.u1);
+        const double f2 = eindig(doel2.waarde - R.u2);
+        const double delta1 = deel(eindig(eindig(f1 * w.J22) - eindig(f2 * w.J12)), D);
+        const double delta2 = deel(eindig(eindig(f2 * w.J11) - eindig(f1 * w.J21)), D);
+        u1 = eindig(u1 + delta1);
+        u2 = eindig(u2 + delta2);
+        if (std::abs(delta1) <= rustMout && std::abs(delta2) <= rustVgb)
+            return Paar { u1, u2 };
+    }
+    return std::nullopt;
+}
+
+// The forward-difference quotients of the model at (u1, u2), the way the fit forms them.
+void zetQuotienten(Rijmodel& model, Warmstart::Punt& w, double u1, double u2)
+{
+    const Paar R = model(u1, u2);
+    const Paar R_u1 = model(eindig(u1 + fitstap), u2);
+    const Paar R_u2 = model(u1, eindig(u2 + fitstap));
+    w.J11 = deel(eindig(R_u1.u1 - R.u1), fitstap);
+    w.J12 = deel(eindig(R_u2.u1 - R.u1), fitstap);
+    w.J21 = deel(eindig(R_u1.u2 - R.u2), fitstap);
+    w.J22 = deel(eindig(R_u2.u2 - R.u2), fitstap);
+    w.sindsQuotienten = 0;
+}
+
+// The row's figures and checks at the fitted unknowns.
+Rijuitkomst uitkomstBij(Rijmodel& model, Rijuitkomst u, const Doel& doel1, const Doel& doel2, Paar fit)
+{
+    // A row read at pitching fits to a vgb of 0 give or take the last bits;
+    // a negative one would make negative ethanol out of nothing.
+    const double vgb = fit.u2 < 0 && fit.u2 > -rekenruis ? 0 : fit.u2;
+    const TBrouwresultaat r = model.run(fit.u1, vgb);
+
+    u.moutgewicht = fit.u1;
+    u.vgb = vgb;
+    u.SG = r.gisting.SG;
+    u.Plato = r.gisting.Plato;
+    u.alcoholVolume = alcoholEindGisting(r);
+    u.schijnbareVergisting = eindig(100 * Schijnbare_vggraad(r.wort.Plato, r.gisting.Plato));
+    u.werkelijkExtract = werkelijkExtractGisting(r);
+    u.werkelijkeVergisting = eindig(100 * werkelijke_vggraad(werkelijkExtractWort(r), u.werkelijkExtract));
+
+    std::vector<std::string> bezwaren
+        = onrealistischeWaarden(model.recept(), model.constanten(), r, Stadium::EindGisting);
+    for (const Doel& doel : { doel1, doel2 })
+        if (std::optional<std::string> mis = gemist(r, doel))
+            bezwaren.push_back(std::move(*mis));
+    if (!bezwaren.empty()) {
+        u.status = Rijstatus::Onrealistisch;
+        u.reden = samen(bezwaren);
+        return u;
+    }
+    u.status = Rijstatus::Berekend;
+    return u;
+}
+
+// The fit from the recipe's malt weight and the constants' vgb, exactly as every fit runs.
+Rijuitkomst koudeFit(const Gistingsbasis& basis, const Rijuitkomst& u, const Doel& doel1, const Doel& doel2)
+{
     try {
-        // Copies: the caller's records stay as they are; both unknowns are
-        // written before every run, so one pair serves every run of the fit.
-        TRecept recept = basis.recept;
-        TBrouwconstanten constanten = basis.constanten;
-        const auto model = [&](double moutgewicht, double vgb) {
-            recept.moutgewicht = moutgewicht;
-            constanten.vgb = vgb;
-            const TBrouwresultaat r = BerekenBrouwproces(recept, constanten, basis.glycerolfactorGisting);
-            return Paar { lees(r, doel1.grootheid), lees(r, doel2.grootheid) };
-        };
+        Rijmodel model(basis, doel1, doel2);
         const Paar fit = newton(model, doel1.waarde, doel2.waarde, basis.recept.moutgewicht, basis.constanten.vgb,
                                 fitstap);
-        recept.moutgewicht = fit.u1;
-        // A row read at pitching fits to a vgb of 0 give or take the last bits;
-        // a negative one would make negative ethanol out of nothing.
-        constanten.vgb = fit.u2 < 0 && fit.u2 > -rekenruis ? 0 : fit.u2;
-        const TBrouwresultaat r = BerekenBrouwproces(recept, constanten, basis.glycerolfactorGisting);
-
-        u.moutgewicht = recept.moutgewicht;
-        u.vgb = constanten.vgb;
-        u.SG = r.gisting.SG;
-        u.Plato = r.gisting.Plato;
-        u.alcoholVolume = alcoholEindGisting(r);
-        u.schijnbareVergisting = eindig(100 * Schijnbare_vggraad(r.wort.Plato, r.gisting.Plato));
-        u.werkelijkExtract = werkelijkExtractGisting(r);
-        u.werkelijkeVergisting = eindig(100 * werkelijke_vggraad(werkelijkExtractWort(r), u.werkelijkExtract));
-
-        std::vector<std::string> bezwaren = onrealistischeWaarden(recept, constanten, r, Stadium::EindGisting);
-        for (const Doel& doel : { doel1, doel2 })
-            if (std::optional<std::string> mis = gemist(r, doel))
-                bezwaren.push_back(std::move(*mis));
-        if (!bezwaren.empty()) {
-            u.status = Rijstatus::Onrealistisch;
-            u.reden = samen(bezwaren);
-            return u;
-        }
+        return uitkomstBij(model, u, doel1, doel2, fit);
     } catch (const RekenFout& fout) {
         // No figures after a fault: only what was known before the fit.
         Rijuitkomst f;
@@ -237,7 +332,55 @@ Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
         f.reden = std::string("berekening mislukt: ") + foutOmschrijving(fout.soort());
         return f;
     }
-    u.status = Rijstatus::Berekend;
+}
+
+} // namespace
+
+Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel)
+{
+    const Voorbereid v = bereidVoor(basis, regel);
+    if (!v.doelen)
+        return v.u;
+    return koudeFit(basis, v.u, v.doelen->first, v.doelen->second);
+}
+
+Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel, Warmstart& warm)
+{
+    const Voorbereid v = bereidVoor(basis, regel);
+    if (!v.doelen)
+        return v.u; // a row without a fit leaves the warm start to the next one
+    const auto& [doel1, doel2] = *v.doelen;
+    Rijmodel model(basis, doel1, doel2);
+    Warmstart::Punt& w = warm.soorten[int(v.u.soort) - int(Rijsoort::Hydrometer)];
+    if (w.geldig) {
+        try {
+            int stappen = 0;
+            if (const std::optional<Paar> fit = koorde(model, doel1, doel2, w, stappen)) {
+                Rijuitkomst u = uitkomstBij(model, v.u, doel1, doel2, *fit);
+                if (u.status == Rijstatus::Berekend) {
+                    w.moutgewicht = fit->u1;
+                    w.vgb = fit->u2;
+                    if (++w.sindsQuotienten >= quotientenHoogstens || stappen > koordestappenVers)
+                        zetQuotienten(model, w, fit->u1, fit->u2);
+                    return u;
+                }
+            }
+        } catch (const RekenFout&) {
+            // from the cold start below, which says what faults
+        }
+    }
+    // A row the model cannot reproduce (an outlier) leaves the warm start to the next one.
+    Rijuitkomst u = koudeFit(basis, v.u, doel1, doel2);
+    if (u.status == Rijstatus::Berekend) {
+        try {
+            zetQuotienten(model, w, u.moutgewicht, u.vgb);
+            w.moutgewicht = u.moutgewicht;
+            w.vgb = u.vgb;
+            w.geldig = true;
+        } catch (const RekenFout&) {
+            w.geldig = false;
+        }
+    }
     return u;
 }
 

@@ -10,6 +10,7 @@
 #include "rekenfout.h"
 #include "temperatuurcorrectie.h"
 
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <optional>
@@ -99,11 +100,31 @@ double werkelijkExtractGisting(const TBrouwresultaat& r);
 // The same for the wort: its sugar and protein per 100 g of wort.
 double werkelijkExtractWort(const TBrouwresultaat& r);
 
+// What the fits of a run of rows leave for the next row: per kind of row, the
+// last solution and the difference quotients of the model near it.
+struct Warmstart {
+    struct Punt {
+        bool geldig = false;
+        double moutgewicht = 0;
+        double vgb = 0;
+        double J11 = 0, J12 = 0, J21 = 0, J22 = 0;
+        int sindsQuotienten = 0; // rows fitted with these quotients
+    };
+    std::array<Punt, 3> soorten; // Hydrometer, Refractometer, Beide
+};
+
 // One row, independent of every other row. Never throws for a fault of the
 // model: a RekenFout marks the row Onrealistisch.
 Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel);
+// The same row, its fit started from warm (the row before it in a run of rows,
+// readings minutes apart): chord steps with warm's quotients, one process run
+// each, until the unknowns no longer move by what the shown figures could tell.
+// A fit that does not settle that way, or whose row is not Berekend, is done
+// again from the cold start above, so the row shows what evalueerRij shows.
+// warm is then what the next row of the run starts from.
+Rijuitkomst evalueerRij(const Gistingsbasis& basis, const Logregel& regel, Warmstart& warm);
 
-// Every row of a log, in order.
+// Every row of a log, in order, each from the cold start.
 std::vector<Rijuitkomst> evalueerLog(const Gistingsbasis& basis, const std::vector<Logregel>& log);
 
 // The Dutch words for a fault, as a row's reason shows them.

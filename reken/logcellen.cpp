@@ -129,7 +129,29 @@ Logregel gecalibreerdeRegel(const Logregel& regel, const TCalibratielijnen& lijn
     return r;
 }
 
-Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel)
+std::string evaluatiesleutel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen)
+{
+    // Records of doubles only, so without padding: their bytes are their values.
+    static_assert(sizeof(TRecept) % sizeof(double) == 0 && sizeof(TBrouwconstanten) % sizeof(double) == 0
+                  && sizeof(TCalibratielijnen) == aantalSchalen * 2 * sizeof(double));
+    std::string sleutel;
+    const auto voeg = [&sleutel](const auto& waarde) {
+        sleutel.append(reinterpret_cast<const char*>(&waarde), sizeof waarde);
+    };
+    voeg(basis.recept);
+    voeg(basis.constanten);
+    for (const std::optional<double>& g : { basis.beginSG, basis.beginBrix }) {
+        voeg(g.has_value());
+        voeg(g.value_or(0));
+    }
+    for (double g : { basis.glycerolfactorGisting, basis.ijktemperatuur, basis.glasuitzetting, basis.brixOffset })
+        voeg(g);
+    voeg(lijnen);
+    return sleutel;
+}
+
+Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel,
+                              Warmstart* warm)
 {
     Logevaluatie e;
     Logregel r;
@@ -140,7 +162,7 @@ Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijne
         e.uitkomst.reden = std::string("kalibratie mislukt: ") + foutOmschrijving(f.soort());
         return e;
     }
-    e.uitkomst = evalueerRij(basis, r);
+    e.uitkomst = warm ? evalueerRij(basis, r, *warm) : evalueerRij(basis, r);
     if (e.uitkomst.soort == Rijsoort::Refractometer && basis.beginBrix && e.uitkomst.status == Rijstatus::Berekend) {
         try {
             // The calibration is in both readings already: no wort correction factor on top.

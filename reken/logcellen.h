@@ -52,8 +52,15 @@ struct Logevaluatie {
 };
 
 // One row as the page shows it; regel as typed, basis with calibrated original
-// gravities. Never throws for a fault of the model.
-Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel);
+// gravities. Never throws for a fault of the model. With warm, the row is one
+// of a run of rows evaluated in order, its fit started from the row before
+// (evalueerRij with a Warmstart): the same shown figures, a fifth of the work.
+Logevaluatie evalueerLogregel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen, const Logregel& regel,
+                              Warmstart* warm = nullptr);
+
+// What a row's evaluation depends on besides the row itself, as bytes: two
+// equal keys give every row the same evaluation.
+std::string evaluatiesleutel(const Gistingsbasis& basis, const TCalibratielijnen& lijnen);
 
 // Why waarde cannot be the value of the reading cell kolom (SG, Temperatuur or
 // Brix; an SG as a ratio): the reason a typed cell gives; empty when it can.

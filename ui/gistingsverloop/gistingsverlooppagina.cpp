@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -235,6 +236,20 @@ void GistingsverloopPagina::maakTabellen()
     kolom->setSpacing(0);
     stand_ = new Gistingsstand(dialogen(), grafiekblad);
     kolom->addWidget(stand_);
+    // While a long log is evaluated in the background: how far it has come.
+    voortgang_ = new QProgressBar(grafiekblad);
+    voortgang_->setObjectName(QStringLiteral("evaluatieVoortgang"));
+    voortgang_->setFormat(QStringLiteral("rijen berekenen: %v van %m"));
+    voortgang_->setToolTip(QStringLiteral("De rijen worden op de achtergrond berekend; tabel en grafiek vullen zich "
+                                          "terwijl u verder werkt"));
+    voortgang_->setMaximumHeight(16);
+    voortgang_->hide();
+    kolom->addWidget(voortgang_);
+    connect(metingen_, &Logmodel::voortgang, this, [this](int klaar, int totaal) {
+        voortgang_->setRange(0, totaal);
+        voortgang_->setValue(klaar);
+        voortgang_->setVisible(klaar < totaal);
+    });
     grafiek_ = new Loggrafiek(grafiekblad);
     grafiek_->setObjectName(QStringLiteral("gistingsverloopGrafiek"));
     kolom->addWidget(grafiek_, 1);
@@ -420,18 +435,22 @@ void GistingsverloopPagina::herbereken()
     std::string probleem;
     const Gistingsbasis basis = leesBasis(probleem);
     const TCalibratielijnen lijnen = omgeving_.werk.Calibratielijnen;
+    // The rows are evaluated again only when what they depend on changed.
     if (!probleem.empty()) {
         // No row can be evaluated; each says why.
-        metingen_->zetRekenaar([probleem](const Logregel&) {
-            Logevaluatie e;
-            e.uitkomst.status = Rijstatus::Ongeldig;
-            e.uitkomst.reden = probleem;
-            return e;
-        });
+        metingen_->zetRekenaar(
+            [probleem](const Logregel&, Warmstart*) {
+                Logevaluatie e;
+                e.uitkomst.status = Rijstatus::Ongeldig;
+                e.uitkomst.reden = probleem;
+                return e;
+            },
+            "probleem: " + probleem);
         return;
     }
-    metingen_->zetRekenaar(
-        [basis, lijnen](const Logregel& regel) { return evalueerLogregel(basis, lijnen, regel); });
+    metingen_->zetRekenaar([basis, lijnen](const Logregel& regel,
+                                           Warmstart* warm) { return evalueerLogregel(basis, lijnen, regel, warm); },
+                           evaluatiesleutel(basis, lijnen));
 }
 
 QImage GistingsverloopPagina::grafiekBeeld(QSize maat, qreal schaal, const QFont& tekst) const
@@ -686,6 +705,8 @@ void GistingsverloopPagina::exporterenKlik()
         if (!naam)
             return;
         omgeving_.instellingen.onthoudMap(Bestandssoort::Export, *naam);
+        // Every row's figures: what the background has not evaluated yet is waited for.
+        metingen_->wachtOpEvaluatie();
         std::vector<Rijuitkomst> uitkomsten;
         for (int r = 0; r < metingen_->rowCount(); ++r)
             uitkomsten.push_back(metingen_->evaluatie(r).uitkomst);
@@ -897,7 +918,9 @@ void GistingsverloopPagina::zetLog(const Gistingslog& log)
 {
     // Another batch: nothing of the steps of this one can be taken back.
     stappen_->clear();
+    // The rows are evaluated once, with what the page holds now.
+    metingen_->zetRegels({});
+    herbereken();
     metingen_->zetRegels(log.regels);
     ijkpunten_->zetIjkpuntregels(log.ijkpunten);
-    herbereken();
 }

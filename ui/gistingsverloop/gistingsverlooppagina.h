@@ -17,6 +17,7 @@ class Gistingsstand;
 class Loggrafiek;
 class Logstap;
 class QCheckBox;
+class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -130,6 +131,7 @@ private:
     QTableView* ijkpuntenTabel_ = nullptr;
     Loggrafiek* grafiek_ = nullptr;
     Gistingsstand* stand_ = nullptr;
+    QProgressBar* voortgang_ = nullptr;
     Curvelijnen* curvelijnen_ = nullptr;
     // What maakCurve made, for the chart and for print.
     std::vector<Meetpunt> punten_;

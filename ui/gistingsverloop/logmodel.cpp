@@ -3,6 +3,8 @@
 #include "getaltekst.h"
 
 #include <QColor>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QFutureWatcher>
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,8 +77,14 @@ Logmodel::Logmodel(Soort soort, QObject* ouder)
     : QAbstractTableModel(ouder)
     , soort_(soort)
     , kolommen_(soort == Soort::Metingen ? metingkolommen : ijkpuntkolommen)
+    , tekenen_(new QTimer(this))
 {
+    tekenen_->setSingleShot(true);
+    tekenen_->setInterval(300);
+    connect(tekenen_, &QTimer::timeout, this, &Logmodel::gewijzigd);
 }
+
+Logmodel::~Logmodel() { stopAchtergrond(); }
 
 int Logmodel::rowCount(const QModelIndex& ouder) const
 {
@@ -155,7 +163,7 @@ QVariant Logmodel::data(const QModelIndex& index, int rol) const
     const bool berekend = u.status == Rijstatus::Berekend;
 
     if (k.invoer != geen) {
-        const QString& fout = rij.ongeldig[k.invoer];
+        const QString& fout = rij.ongeldigeTekst(k.invoer);
         switch (rol) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -163,7 +171,7 @@ QVariant Logmodel::data(const QModelIndex& index, int rol) const
         case Qt::BackgroundRole:
             return fout.isEmpty() ? QVariant() : QVariant(ongeldigKleur);
         case Qt::ToolTipRole:
-            return fout.isEmpty() ? QVariant() : QVariant(rij.reden[k.invoer]);
+            return fout.isEmpty() ? QVariant() : QVariant(rij.ongeldig->reden[k.invoer]);
         case Qt::TextAlignmentRole:
             return k.invoer == int(Logkolom::Notitie) || k.invoer == int(Logkolom::Tijd)
                 ? QVariant()
@@ -216,8 +224,12 @@ bool Logmodel::setData(const QModelIndex& index, const QVariant& waarde, int rol
                 + " tekens";
         if (reden.empty())
             rij.regel = std::move(nieuw);
-        rij.ongeldig[k.invoer] = reden.empty() ? QString() : tekst;
-        rij.reden[k.invoer] = QString::fromStdString(reden);
+        auto ongeldig = std::make_shared<Rij::Ongeldig>(rij.ongeldig ? *rij.ongeldig : Rij::Ongeldig {});
+        ongeldig->tekst[k.invoer] = reden.empty() ? QString() : tekst;
+        ongeldig->reden[k.invoer] = QString::fromStdString(reden);
+        const bool geen = std::all_of(ongeldig->tekst.begin(), ongeldig->tekst.end(),
+                                      [](const QString& t) { return t.isEmpty(); });
+        rij.ongeldig = geen ? nullptr : std::move(ongeldig);
         evalueer(rij);
     } else {
         return false;
@@ -241,23 +253,166 @@ std::size_t Logmodel::notitietekens() const
     return tekens;
 }
 
-bool Logmodel::heeftOngeldigeCel(int rij) const
+bool Logmodel::heeftOngeldigeCel(int rij) const { return rijen_[rij].ongeldig != nullptr; }
+
+const QString& Logmodel::Rij::ongeldigeTekst(int kolom) const
 {
-    const auto& o = rijen_[rij].ongeldig;
-    return std::any_of(o.begin(), o.end(), [](const QString& t) { return !t.isEmpty(); });
+    static const QString geen;
+    return ongeldig ? ongeldig->tekst[kolom] : geen;
 }
 
-void Logmodel::evalueer(Rij& rij) const
+bool Logmodel::evalueerOngeldig(Rij& rij) const
 {
     rij.evaluatie = {};
-    for (int k = 0; k < int(rij.ongeldig.size()); ++k)
-        if (!rij.ongeldig[k].isEmpty()) {
+    if (!rij.ongeldig)
+        return false;
+    for (int k = 0; k < int(rij.ongeldig->tekst.size()); ++k)
+        if (!rij.ongeldig->tekst[k].isEmpty()) {
             rij.evaluatie.uitkomst.status = Rijstatus::Ongeldig;
-            rij.evaluatie.uitkomst.reden = rij.reden[k].toStdString();
-            return;
+            rij.evaluatie.uitkomst.reden = rij.ongeldig->reden[k].toStdString();
+            return true;
         }
-    if (rekenaar_ && soort_ == Soort::Metingen)
-        rij.evaluatie = rekenaar_(rij.regel);
+    return false;
+}
+
+void Logmodel::evalueer(Rij& rij)
+{
+    // A result of the background for the row as it was is no longer its own.
+    rij.nummer = volgendNummer_++;
+    rij.wacht = false;
+    if (!evalueerOngeldig(rij) && rekenaar_ && soort_ == Soort::Metingen)
+        rij.evaluatie = rekenaar_(rij.regel, nullptr);
+}
+
+void Logmodel::stopAchtergrond()
+{
+    if (!watcher_)
+        return;
+    // Signals it has queued must not reach a later evaluation.
+    watcher_->disconnect(this);
+    watcher_->cancel();
+    watcher_->waitForFinished();
+    watcher_->deleteLater();
+    watcher_ = nullptr;
+    blokken_.clear();
+    ontvangen_.clear();
+    tekenen_->stop();
+}
+
+void Logmodel::evalueerWachtende()
+{
+    // What the background had not delivered yet is evaluated again below, with
+    // the rows that joined.
+    stopAchtergrond();
+    // Runs of consecutive rows, each fitted from the row before it: readings
+    // minutes apart differ little. A run starts cold, which costs a few rows'
+    // work; short runs keep both cores busy to the end and the progress moving.
+    constexpr std::size_t run = 512;
+    std::vector<Blok> blokken;
+    int aantal = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        Rij& rij = rijen_[r];
+        if (!rij.wacht)
+            continue;
+        if (evalueerOngeldig(rij) || !rekenaar_ || soort_ != Soort::Metingen) {
+            rij.wacht = false;
+            continue;
+        }
+        if (blokken.empty() || blokken.back().rijen.size() == run) {
+            blokken.emplace_back();
+            blokken.back().plek = blokken.size() - 1;
+        }
+        Blok& blok = blokken.back();
+        blok.nummers.push_back(rij.nummer);
+        blok.rijen.push_back(r);
+        blok.regels.push_back(rij.regel);
+        ++aantal;
+    }
+    if (blokken.empty())
+        return;
+    const auto reken = [rekenaar = rekenaar_](const Blok& blok) {
+        Blokuitkomst uit { blok.plek, {} };
+        uit.evaluaties.reserve(blok.regels.size());
+        Warmstart warm;
+        for (const Logregel& regel : blok.regels)
+            uit.evaluaties.push_back(rekenaar(regel, &warm));
+        return uit;
+    };
+    if (std::size_t(aantal) <= achtergrondVanaf) {
+        const auto uitkomsten
+            = QtConcurrent::blockingMapped<std::vector<Blokuitkomst>>(blokken.cbegin(), blokken.cend(), reken);
+        for (const Blokuitkomst& uit : uitkomsten)
+            pasToe(blokken[uit.blok], uit);
+        return;
+    }
+    // The job reads the runs where they are, in blokken_, until it is finished or stopped.
+    blokken_ = std::move(blokken);
+    ontvangen_.assign(blokken_.size(), false);
+    klaar_ = 0;
+    totaal_ = aantal;
+    watcher_ = new QFutureWatcher<Blokuitkomst>(this);
+    connect(watcher_, &QFutureWatcher<Blokuitkomst>::resultsReadyAt, this, &Logmodel::ontvang);
+    connect(watcher_, &QFutureWatcher<Blokuitkomst>::finished, this, &Logmodel::rondAf);
+    watcher_->setFuture(QtConcurrent::mapped(blokken_.cbegin(), blokken_.cend(), reken));
+    emit voortgang(0, totaal_);
+}
+
+void Logmodel::pasToe(const Blok& blok, const Blokuitkomst& uit)
+{
+    int eerste = rowCount(), laatste = -1;
+    for (std::size_t i = 0; i < blok.rijen.size(); ++i) {
+        // Where the row was, or, when rows were added or removed meanwhile, among the rows of its time.
+        int r = blok.rijen[i];
+        if (r >= rowCount() || rijen_[r].nummer != blok.nummers[i]) {
+            const std::int64_t t = blok.regels[i].tijd;
+            r = int(std::lower_bound(rijen_.begin(), rijen_.end(), t, OpTijd {}) - rijen_.begin());
+            while (r < rowCount() && rijen_[r].regel.tijd == t && rijen_[r].nummer != blok.nummers[i])
+                ++r;
+            if (r >= rowCount() || rijen_[r].nummer != blok.nummers[i])
+                continue; // changed or removed: evaluated with its change
+        }
+        rijen_[r].evaluatie = uit.evaluaties[i];
+        rijen_[r].wacht = false;
+        eerste = std::min(eerste, r);
+        laatste = std::max(laatste, r);
+    }
+    if (laatste >= 0)
+        emit dataChanged(index(eerste, 0), index(laatste, columnCount() - 1));
+}
+
+void Logmodel::ontvang(int van, int tot)
+{
+    if (!watcher_)
+        return;
+    for (int i = van; i < tot; ++i) {
+        if (ontvangen_[i])
+            continue;
+        ontvangen_[i] = true;
+        const Blokuitkomst uit = watcher_->resultAt(i);
+        pasToe(blokken_[uit.blok], uit);
+        klaar_ += int(uit.evaluaties.size());
+    }
+    emit voortgang(klaar_, totaal_);
+    if (!tekenen_->isActive())
+        tekenen_->start();
+}
+
+void Logmodel::rondAf()
+{
+    if (!watcher_)
+        return;
+    ontvang(0, int(ontvangen_.size()));
+    stopAchtergrond();
+    emit voortgang(totaal_, totaal_);
+    emit gewijzigd();
+}
+
+void Logmodel::wachtOpEvaluatie()
+{
+    if (!watcher_)
+        return;
+    watcher_->waitForFinished();
+    rondAf();
 }
 
 int Logmodel::sorteer(int rij)
@@ -302,12 +457,14 @@ void Logmodel::voegRijenToe(std::vector<Rij> rijen, bool vervangen)
     if (vervangen)
         rijen_.clear();
     for (Rij& rij : rijen) {
-        evalueer(rij);
-        rijen_.push_back(std::move(rij));
+        rij.nummer = volgendNummer_++;
+        rij.wacht = true;
     }
+    rijen_.insert(rijen_.end(), std::make_move_iterator(rijen.begin()), std::make_move_iterator(rijen.end()));
     std::stable_sort(rijen_.begin(), rijen_.end(),
                      [](const Rij& a, const Rij& b) { return a.regel.tijd < b.regel.tijd; });
     endResetModel();
+    evalueerWachtende();
     emit gewijzigd();
     emit regelsGewijzigd();
 }
@@ -336,13 +493,20 @@ void Logmodel::verwijder(int rij)
 Logmodel::Rijinhoud Logmodel::inhoud(int rij) const
 {
     const Rij& r = rijen_[rij];
-    return {r.regel, r.alleenGerstemout, r.ongeldig, r.reden};
+    Rijinhoud inhoud {r.regel, r.alleenGerstemout, {}, {}};
+    if (r.ongeldig) {
+        inhoud.ongeldig = r.ongeldig->tekst;
+        inhoud.reden = r.ongeldig->reden;
+    }
+    return inhoud;
 }
 
 bool Logmodel::heeftInhoud(const Rij& rij, const Rijinhoud& inhoud)
 {
     return rij.regel == inhoud.regel && rij.alleenGerstemout == inhoud.alleenGerstemout
-        && rij.ongeldig == inhoud.ongeldig && rij.reden == inhoud.reden;
+        && (rij.ongeldig ? rij.ongeldig->tekst == inhoud.ongeldig && rij.ongeldig->reden == inhoud.reden
+                         : std::all_of(inhoud.ongeldig.begin(), inhoud.ongeldig.end(),
+                                       [](const QString& t) { return t.isEmpty(); }));
 }
 
 Logmodel::Rij Logmodel::alsRij(const Rijinhoud& inhoud)
@@ -350,8 +514,9 @@ Logmodel::Rij Logmodel::alsRij(const Rijinhoud& inhoud)
     Rij rij;
     rij.regel = inhoud.regel;
     rij.alleenGerstemout = inhoud.alleenGerstemout;
-    rij.ongeldig = inhoud.ongeldig;
-    rij.reden = inhoud.reden;
+    // The texts of bad cells only for a row that has one, as setData keeps them.
+    if (std::any_of(inhoud.ongeldig.begin(), inhoud.ongeldig.end(), [](const QString& t) { return !t.isEmpty(); }))
+        rij.ongeldig = std::make_shared<const Rij::Ongeldig>(Rij::Ongeldig {inhoud.ongeldig, inhoud.reden});
     return rij;
 }
 
@@ -484,16 +649,20 @@ std::vector<Logregel> Logmodel::regels() const
     return r;
 }
 
-void Logmodel::zetRekenaar(Rekenaar rekenaar)
+void Logmodel::zetRekenaar(Rekenaar rekenaar, std::string sleutel)
 {
+    const bool zelfde = !sleutel.empty() && sleutel == sleutel_;
     rekenaar_ = std::move(rekenaar);
-    herbereken();
+    sleutel_ = std::move(sleutel);
+    if (!zelfde)
+        herbereken();
 }
 
 void Logmodel::herbereken()
 {
     for (Rij& rij : rijen_)
-        evalueer(rij);
+        rij.wacht = true;
+    evalueerWachtende();
     if (!rijen_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit gewijzigd();

@@ -7,18 +7,25 @@
 #include "logcellen.h"
 
 #include <QAbstractTableModel>
+#include <QFutureWatcher>
+#include <QTimer>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class Logmodel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class Soort { Metingen, Ijkpunten };
-    // Evaluates one row with what holds for the whole log at that moment.
-    using Rekenaar = std::function<Logevaluatie(const Logregel&)>;
+    // Evaluates one row with what holds for the whole log at that moment: on
+    // its own (warm null), or as the next of a run of rows evaluated in order.
+    // Called from several threads at once.
+    using Rekenaar = std::function<Logevaluatie(const Logregel&, Warmstart* warm)>;
 
     // A row as the brewer typed it: the reading, the all-malt mark, and the texts
     // its cells could not take with the reasons. What a step of "Ongedaan maken"
@@ -33,6 +40,11 @@ public:
     };
 
     explicit Logmodel(Soort soort, QObject* ouder = nullptr);
+    ~Logmodel() override;
+
+    // More rows than this are evaluated in the background: the window stays
+    // usable, and the rows show their figures as they come.
+    static constexpr std::size_t achtergrondVanaf = 2000;
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;
@@ -80,9 +92,15 @@ public:
     std::size_t notitietekens() const;
     std::vector<Logregel> regels() const;
 
-    // Re-evaluates every row with rekenaar from now on.
-    void zetRekenaar(Rekenaar rekenaar);
+    // Re-evaluates every row with rekenaar from now on, unless sleutel (what
+    // the rekenaar evaluates with) is that of the rekenaar in use: what the
+    // rows show then holds already.
+    void zetRekenaar(Rekenaar rekenaar, std::string sleutel = {});
     void herbereken();
+    // Whether rows still wait for their figures, and waiting for them (what
+    // reads every row's figures: the export, the batch sheet, the shots).
+    bool evalueertNog() const { return watcher_ != nullptr; }
+    void wachtOpEvaluatie();
 
 signals:
     // The brewer changed a row in the table (setData: a cell, the all-malt mark):
@@ -93,17 +111,48 @@ signals:
     // A row was added, removed or edited, or the rows were replaced: what a
     // brew file keeps changed (not when only the figures were evaluated again).
     void regelsGewijzigd();
+    // Rows evaluated so far of those being evaluated in the background; klaar
+    // equals totaal at the end.
+    void voortgang(int klaar, int totaal);
 
 private:
     struct Rij {
         Logregel regel;
         bool alleenGerstemout = true;
+        bool wacht = false;       // figures still to come from the background
+        std::uint32_t nummer = 0; // new for every change of the row: a result for the old one is dropped
         // Per typed cell: the text it could not take, and why; empty when valid.
-        std::array<QString, 5> ongeldig;
-        std::array<QString, 5> reden;
+        // Held apart, and only by the few rows that have one: a month of
+        // readings holds a row per minute.
+        struct Ongeldig {
+            std::array<QString, 5> tekst;
+            std::array<QString, 5> reden;
+        };
+        std::shared_ptr<const Ongeldig> ongeldig;
+        const QString& ongeldigeTekst(int kolom) const;
         Logevaluatie evaluatie;
     };
-    void evalueer(Rij& rij) const;
+    // A run of consecutive rows evaluated together, one fit starting where the
+    // one before ended; copies, so that the table may change meanwhile.
+    struct Blok {
+        std::size_t plek = 0; // in blokken_
+        std::vector<std::uint32_t> nummers;
+        std::vector<int> rijen; // where the rows were
+        std::vector<Logregel> regels;
+    };
+    struct Blokuitkomst {
+        std::size_t blok = 0;
+        std::vector<Logevaluatie> evaluaties;
+    };
+    // Only the row's invalid cells: true when one makes the row Ongeldig.
+    bool evalueerOngeldig(Rij& rij) const;
+    void evalueer(Rij& rij);
+    // Evaluates the rows marked wacht: here on both cores, or in the background.
+    void evalueerWachtende();
+    void pasToe(const Blok& blok, const Blokuitkomst& uitkomst);
+    void stopAchtergrond();
+    void ontvang(int van, int tot);
+    void rondAf();
     static Rij alsRij(const Rijinhoud& inhoud);
     static bool heeftInhoud(const Rij& rij, const Rijinhoud& inhoud);
     // Orders rows and times for the searches in the rows, which are in time order.
@@ -121,4 +170,14 @@ private:
     std::vector<int> kolommen_; // index into the column table of the kind
     std::vector<Rij> rijen_;
     Rekenaar rekenaar_;
+    std::string sleutel_;
+    std::uint32_t volgendNummer_ = 0;
+    // The background evaluation: its runs of rows, which of their results the
+    // rows have, how many rows are done.
+    std::vector<Blok> blokken_;
+    QFutureWatcher<Blokuitkomst>* watcher_ = nullptr;
+    std::vector<bool> ontvangen_;
+    int klaar_ = 0;
+    int totaal_ = 0;
+    QTimer* tekenen_ = nullptr; // the chart follows the rows at most a few times a second
 };
