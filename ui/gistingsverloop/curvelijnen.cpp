@@ -58,7 +58,7 @@ void Curvelijnen::toon(const std::vector<Meetpunt>& punten, const Gistingscurve&
         for (std::size_t i = 0; i < punten.size(); ++i)
             glad.append({alsAstijd(punten[i].tijd), alsWaarde(curve.glad[i])});
     }
-    glad_->replace(glad);
+    glad_->replace(uitgedund(glad));
 
     QList<QPointF> lijn;
     const Voorspelling& v = curve.voorspelling;

@@ -3,6 +3,7 @@
 #include "bestanden.h"
 #include "grafiekas.h"
 #include "logmodel.h"
+#include "uitdunnen.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -23,6 +24,19 @@ qreal alsAstijd(std::int64_t seconden)
 {
     const QDateTime geschreven = QDateTime::fromSecsSinceEpoch(seconden, Qt::UTC);
     return static_cast<qreal>(QDateTime(geschreven.date(), geschreven.time()).toMSecsSinceEpoch());
+}
+
+QList<QPointF> uitgedund(const QList<QPointF>& punten)
+{
+    std::vector<double> x(punten.size()), y(punten.size());
+    for (qsizetype i = 0; i < punten.size(); ++i) {
+        x[i] = punten[i].x();
+        y[i] = punten[i].y();
+    }
+    QList<QPointF> blijft;
+    for (std::size_t i : uitgedund(x, y, grafiekKolommen))
+        blijft.append(punten[qsizetype(i)]);
+    return blijft;
 }
 
 namespace {
@@ -153,7 +167,6 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
     model_ = &model;
     plato_ = plato;
     QList<QPointF> zwaarte, alcohol, temperatuur;
-    uitleg_.clear();
     std::int64_t eerste = 0, laatste = 0;
     bool metTijd = false;
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -171,17 +184,12 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
             continue;
         zwaarte.append({x, plato ? u.Plato : u.SG * 1000});
         alcohol.append({x, u.alcoholVolume});
-        QString tekst = QString::fromStdString(logcelTekst(regel, Logkolom::Tijd))
-            + QStringLiteral("\nware SG %1\nPlato %2\nalcohol %3 % vol")
-                  .arg(getal(u.SG * 1000, 1), getal(u.Plato, 2), getal(u.alcoholVolume, 2));
-        if (regel.temperatuur)
-            tekst += QStringLiteral("\ntemperatuur %1 °C").arg(getal(*regel.temperatuur, 1));
-        uitleg_.emplace_back(x, tekst);
     }
+    // The ranges below are those of every point; the series draw the thinned lines.
     // One replace per series: a log of thousands of rows redraws once.
-    zwaarte_->replace(zwaarte);
-    alcohol_->replace(alcohol);
-    temperatuur_->replace(temperatuur);
+    zwaarte_->replace(uitgedund(zwaarte));
+    alcohol_->replace(uitgedund(alcohol));
+    temperatuur_->replace(uitgedund(temperatuur));
     zwaarte_->setName(plato ? QStringLiteral("Plato") : QStringLiteral("ware SG"));
     zwaarteas_->setTitleText(plato ? QStringLiteral("°P") : QStringLiteral("SG × 1000"));
 
@@ -252,7 +260,7 @@ void Loggrafiek::zetAssen()
 
 void Loggrafiek::toonPunt(const QLineSeries* serie, const QPointF& punt, bool aan)
 {
-    if (!aan || uitleg_.empty()) {
+    if (!aan || !model_) {
         QToolTip::hideText();
         return;
     }
@@ -260,13 +268,40 @@ void Loggrafiek::toonPunt(const QLineSeries* serie, const QPointF& punt, bool aa
     if (serie == temperatuur_) {
         tekst = QStringLiteral("temperatuur %1 °C").arg(getal(punt.y(), 1));
     } else {
-        const auto plek = std::lower_bound(uitleg_.begin(), uitleg_.end(), punt.x(),
-                                           [](const auto& u, qreal x) { return u.first < x; });
-        auto naast = plek == uitleg_.end() ? plek - 1 : plek;
-        if (plek != uitleg_.begin() && plek != uitleg_.end()
-            && std::abs((plek - 1)->first - punt.x()) < std::abs(plek->first - punt.x()))
-            naast = plek - 1;
-        tekst = naast->second;
+        // The evaluated row nearest in time to the point (the rows are in time order).
+        const Logmodel& m = *model_;
+        int laag = 0, hoog = m.rowCount();
+        while (laag < hoog) {
+            const int midden = (laag + hoog) / 2;
+            if (alsAstijd(m.regel(midden).tijd) < punt.x())
+                laag = midden + 1;
+            else
+                hoog = midden;
+        }
+        const auto berekend = [&m](int r) { return m.evaluatie(r).uitkomst.status == Rijstatus::Berekend; };
+        int beste = -1;
+        for (int r = laag; r < m.rowCount() && beste < 0; ++r)
+            if (berekend(r))
+                beste = r;
+        for (int r = laag - 1; r >= 0; --r)
+            if (berekend(r)) {
+                if (beste < 0
+                    || std::abs(alsAstijd(m.regel(r).tijd) - punt.x())
+                        < std::abs(alsAstijd(m.regel(beste).tijd) - punt.x()))
+                    beste = r;
+                break;
+            }
+        if (beste < 0) {
+            QToolTip::hideText();
+            return;
+        }
+        const Logregel& regel = m.regel(beste);
+        const Rijuitkomst& u = m.evaluatie(beste).uitkomst;
+        tekst = QString::fromStdString(logcelTekst(regel, Logkolom::Tijd))
+            + QStringLiteral("\nware SG %1\nPlato %2\nalcohol %3 % vol")
+                  .arg(getal(u.SG * 1000, 1), getal(u.Plato, 2), getal(u.alcoholVolume, 2));
+        if (regel.temperatuur)
+            tekst += QStringLiteral("\ntemperatuur %1 °C").arg(getal(*regel.temperatuur, 1));
     }
     QToolTip::showText(QCursor::pos(), tekst, this);
 }

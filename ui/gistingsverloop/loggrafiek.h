@@ -7,6 +7,8 @@
 
 #include <QChartView>
 #include <QFont>
+#include <QList>
+#include <QPointF>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,12 @@ class QDateTimeAxis;
 class QLineSeries;
 class QValueAxis;
 
+// The points of a line as the chart draws it: at most two per column of
+// grafiekKolommen over the line's time span (the lowest and the highest,
+// uitdunnen.h), however long the log.
+inline constexpr int grafiekKolommen = 1500;
+QList<QPointF> uitgedund(const QList<QPointF>& punten);
+
 // A log time (seconds of the clock time as written, see csvimport.h) as the
 // milliseconds of the local clock that the time axis shows.
 qreal alsAstijd(std::int64_t seconden);
@@ -28,7 +36,8 @@ public:
     explicit Loggrafiek(QWidget* ouder = nullptr);
 
     // Draws the evaluated rows of model; plato: the Plato instead of the true SG.
-    // The chart keeps model to draw copies of itself (alsBeeld, bewaar).
+    // The chart keeps model to draw copies of itself (alsBeeld, bewaar), and
+    // hovering reads the figures from it: model must outlive the chart's use.
     void toon(const Logmodel& model, bool plato);
     // Texts in tekst, lines and markers factor times their size in base pixels:
     // the chart follows the zoom.
@@ -69,8 +78,6 @@ private:
     QValueAxis* zwaarteas_;
     QValueAxis* alcoholas_;
     QValueAxis* temperatuuras_;
-    // Per point (in time order): its row's tooltip text.
-    std::vector<std::pair<qreal, QString>> uitleg_;
     // What the axes hold: the times of the readings and the range of their SG (or Plato).
     struct Bereik {
         bool metTijd = false;
