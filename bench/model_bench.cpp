@@ -13,6 +13,7 @@
 #include "gegenereerdegisting.h"
 #include "gistingscurve.h"
 #include "gistingsverloop.h"
+#include "maandlog.h"
 #include "standaardinvoer.h"
 
 #include <benchmark/benchmark.h>
@@ -147,6 +148,45 @@ void BM_EvalueerGistingslog(benchmark::State& state)
     state.counters["procesruns"] = static_cast<double>(procesRuns(evalueerLog1000));
 }
 BENCHMARK(BM_EvalueerGistingslog)->Name("BM_EvalueerGistingslog1000")->Unit(benchmark::kMillisecond);
+
+// A month of one-minute readings on one core, in runs of 512 rows each fitted
+// from the row before (as the page does on every core), and each row from the
+// cold start: process runs per row of either.
+const Maandlog& maandlog()
+{
+    static const Maandlog log = genereerMaandlog();
+    return log;
+}
+
+std::size_t evalueerMaandWarm()
+{
+    std::size_t berekend = 0;
+    Warmstart warm;
+    for (std::size_t i = 0; i < maandlog().regels.size(); ++i) {
+        if (i % 512 == 0)
+            warm = {};
+        berekend += evalueerRij(maandlog().basis, maandlog().regels[i], warm).status == Rijstatus::Berekend;
+    }
+    return berekend;
+}
+
+std::size_t evalueerMaandKoud()
+{
+    std::size_t berekend = 0;
+    for (const Logregel& regel : maandlog().regels)
+        berekend += evalueerRij(maandlog().basis, regel).status == Rijstatus::Berekend;
+    return berekend;
+}
+
+void BM_EvalueerMaand(benchmark::State& state, std::size_t (*evalueer)())
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evalueer());
+    state.counters["procesruns_per_rij"]
+        = static_cast<double>(procesRuns(evalueer)) / static_cast<double>(maandlog().regels.size());
+}
+BENCHMARK_CAPTURE(BM_EvalueerMaand, warm, evalueerMaandWarm)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_EvalueerMaand, koud, evalueerMaandKoud)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Two weeks of a digital hydrometer every 15 minutes, as a Dutch spreadsheet
 // export: semicolons, decimal commas, day-first dates.
