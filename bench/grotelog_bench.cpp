@@ -1,5 +1,5 @@
 // A month of one-minute readings (43,200 rows) through the program: evaluating
-// them, opening the batch that holds them, importing them from a logger file
+// them (until the background has evaluated the last row), opening the batch that holds them, importing them from a logger file
 // through the preview, saving the batch, and the memory the log holds. Times are
 // the processor time of the whole process (both cores), median of the runs.
 // Targets: evaluating 1.5 s, opening 2 s, importing 2 s, saving 0.5 s; memory at
@@ -46,8 +46,10 @@ void evaluerenMaand(benchmark::State& state)
     model.zetRekenaar([&](const Logregel& regel, Warmstart* warm) {
         return evalueerLogregel(maand().basis, lijnen, regel, warm);
     });
-    for (auto _ : state)
+    for (auto _ : state) {
         model.zetRegels(maand().regels);
+        model.wachtOpEvaluatie();
+    }
 }
 BENCHMARK(evaluerenMaand)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
 
@@ -76,6 +78,7 @@ QByteArray maandBrouwsel(Programma& p)
     Gistingslog log;
     log.regels = maand().regels;
     p.pagina.zetLog(log);
+    p.pagina.metingen()->wachtOpEvaluatie();
     return brouwselTekst(p.b.toestand().brouwsel);
 }
 
@@ -83,9 +86,12 @@ void openenMaand(benchmark::State& state)
 {
     Programma p;
     schrijfAtomisch(p.pad, maandBrouwsel(p));
-    for (auto _ : state)
+    // Until the last row has its figures, which the background evaluates.
+    for (auto _ : state) {
         if (!p.b.open(p.pad))
             state.SkipWithError("the file did not open");
+        p.pagina.metingen()->wachtOpEvaluatie();
+    }
     state.counters["MB"] = double(QFileInfo(p.pad).size()) / 1e6;
 }
 BENCHMARK(openenMaand)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
@@ -141,6 +147,7 @@ void importerenMaand(benchmark::State& state)
                 voorbeeld->accept();
         });
         pagina->importerenKlik();
+        pagina->metingen()->wachtOpEvaluatie();
         if (pagina->log().regels.empty())
             state.SkipWithError(qPrintable(QStringLiteral("nothing imported: ") + d.melding));
     }
@@ -167,6 +174,8 @@ void geheugenMaand(benchmark::State& state)
         const std::size_t voor = mallinfo2().uordblks;
         if (!p.b.open(p.pad))
             state.SkipWithError("the file did not open");
+        p.pagina.metingen()->wachtOpEvaluatie();
+        QApplication::processEvents(); // what the evaluation left to delete later
         malloc_trim(0);
         const std::size_t na = mallinfo2().uordblks;
         perRij = (double(na) - double(voor) - double(tekst.size())) / double(maand().regels.size());
