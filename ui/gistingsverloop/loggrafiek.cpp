@@ -19,11 +19,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 qreal alsAstijd(std::int64_t seconden)
 {
-    const QDateTime geschreven = QDateTime::fromSecsSinceEpoch(seconden, Qt::UTC);
-    return static_cast<qreal>(QDateTime(geschreven.date(), geschreven.time()).toMSecsSinceEpoch());
+    // The local clock's offset holds for a whole hour of clock time (zones change
+    // it on the hour), and finding it reads the zone's rules from disk: once per
+    // hour of clock time, not once per reading of a month of minutes.
+    thread_local std::int64_t uur = std::numeric_limits<std::int64_t>::min();
+    thread_local qint64 verschil = 0; // ms, the local clock's epoch time less the time as written
+    const std::int64_t dit = seconden / 3600 - (seconden % 3600 < 0 ? 1 : 0);
+    if (dit != uur) {
+        const QDateTime geschreven = QDateTime::fromSecsSinceEpoch(dit * 3600, Qt::UTC);
+        verschil = QDateTime(geschreven.date(), geschreven.time()).toMSecsSinceEpoch() - dit * 3600 * 1000;
+        uur = dit;
+    }
+    return static_cast<qreal>(seconden * 1000 + verschil);
 }
 
 QList<QPointF> uitgedund(const QList<QPointF>& punten)
