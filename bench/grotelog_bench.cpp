@@ -72,6 +72,16 @@ struct Programma {
     QString pad = map.filePath("maand.brouw");
 };
 
+// Rows with figures: what a benchmark timed is the fits (the page's original
+// gravity fields start at 1050 and 12.8 Brix).
+double berekend(const Logmodel& model)
+{
+    int n = 0;
+    for (int r = 0; r < model.rowCount(); ++r)
+        n += model.evaluatie(r).uitkomst.status == Rijstatus::Berekend;
+    return n;
+}
+
 // The batch with the month in its log, as the program saves it.
 QByteArray maandBrouwsel(Programma& p)
 {
@@ -93,6 +103,7 @@ void openenMaand(benchmark::State& state)
         p.pagina.metingen()->wachtOpEvaluatie();
     }
     state.counters["MB"] = double(QFileInfo(p.pad).size()) / 1e6;
+    state.counters["berekend"] = berekend(*p.pagina.metingen());
 }
 BENCHMARK(openenMaand)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
 
@@ -141,6 +152,7 @@ void importerenMaand(benchmark::State& state)
         state.PauseTiming();
         Applicatie a { d };
         auto* pagina = a.Form1->findChild<GistingsverloopPagina*>();
+        pagina->herbereken(); // as when the page is shown
         state.ResumeTiming();
         QTimer::singleShot(0, [] {
             if (auto* voorbeeld = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -150,6 +162,7 @@ void importerenMaand(benchmark::State& state)
         pagina->metingen()->wachtOpEvaluatie();
         if (pagina->log().regels.empty())
             state.SkipWithError(qPrintable(QStringLiteral("nothing imported: ") + d.melding));
+        state.counters["berekend"] = berekend(*pagina->metingen());
     }
     state.counters["MB"] = double(tekst.size()) / 1e6;
 }
