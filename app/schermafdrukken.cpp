@@ -152,21 +152,21 @@ Voorbeeldlog voorbeeldlog(const TRecept& recept, const TBrouwconstanten& constan
 // an hour for the first uren hours: a logistic fall from the wort to 78 %
 // apparent attenuation (fastest after 38 hours), with half a point of noise, a
 // daily wander with the temperature and now and then a bubble on the float.
-Gistingslog digitaleLog(double beginSG, int uren)
+Gistingslog digitaleLog(double beginSG, int aantal, int minuten = 15)
 {
     std::mt19937 toeval(2026);
     std::normal_distribution<double> ruis(0, 0.5);
     std::uniform_real_distribution<double> kans(0, 1);
     const double OG = beginSG * 1000, FG = 1000 + (OG - 1000) * 0.22;
     Gistingslog log;
-    for (int i = 0; i <= uren * 4; ++i) {
-        const double dag = i / 96.0;
+    for (int i = 0; i < aantal; ++i) {
+        const double dag = i * minuten / 1440.0;
         double punt = FG + (OG - FG) / (1 + std::exp(1.4 * (dag - 1.6))) + ruis(toeval)
             + 0.3 * std::sin(2 * std::numbers::pi * dag);
-        if (kans(toeval) < 0.01)
+        if (kans(toeval) < 0.01 * minuten / 15) // a bubble on the float about once a day
             punt -= 12;
         Logregel regel;
-        regel.tijd = 1772373600 + 900LL * i; // from 2026-03-01 14:00
+        regel.tijd = 1772373600 + 60LL * minuten * i; // from 2026-03-01 14:00
         regel.SG = std::round(punt * 10) / 10000;
         regel.temperatuur = std::round((19.5 + 0.6 * std::sin(2 * std::numbers::pi * dag)) * 10) / 10;
         regel.digitaal = true;
@@ -263,12 +263,20 @@ bool schiet(Applicatie& a, StilleDialogen& dialogen, const QString& map, const Q
             const Gistingslog voorbeeld = log->log();
             const double beginSG
                 = getalInTekst(log->findChild<QLineEdit*>(QStringLiteral("LogBeginSGEdit"))->text()).value_or(1050);
-            for (const std::pair<int, const char*>& shot :
-                 {std::pair{96, "voorspelling"}, std::pair{30, "geen-voorspelling"}}) {
-                voerUit(dialogen, [&] { log->zetLog(digitaleLog(beginSG / 1000, shot.first)); });
+            // And a month of readings every minute, evaluated in the background.
+            struct Shot {
+                int aantal, minuten;
+                const char* naam;
+            };
+            for (const Shot& shot : {Shot{96 * 4 + 1, 15, "voorspelling"}, Shot{30 * 4 + 1, 15, "geen-voorspelling"},
+                                     Shot{30 * 1440, 1, "maand"}}) {
+                voerUit(dialogen, [&] {
+                    log->zetLog(digitaleLog(beginSG / 1000, shot.aantal, shot.minuten));
+                    log->metingen()->wachtOpEvaluatie();
+                });
                 bewaarAls(&hoofd, QStringLiteral("%1-gistingsverloop-%2")
                                       .arg(nummer++, 2, 10, QLatin1Char('0'))
-                                      .arg(QLatin1String(shot.second)));
+                                      .arg(QLatin1String(shot.naam)));
             }
             voerUit(dialogen, [&] { log->zetLog(voorbeeld); });
         }

@@ -201,6 +201,10 @@ void Loggrafiek::toon(const Logmodel& model, bool plato)
     zwaarte_->replace(uitgedund(zwaarte));
     alcohol_->replace(uitgedund(alcohol));
     temperatuur_->replace(uitgedund(temperatuur));
+    // A dot per reading while the dots can be told apart; a month of minutes is a line.
+    constexpr qsizetype metStippen = 500;
+    zwaarte_->setPointsVisible(zwaarte_->count() <= metStippen);
+    alcohol_->setPointsVisible(alcohol_->count() <= metStippen);
     zwaarte_->setName(plato ? QStringLiteral("Plato") : QStringLiteral("ware SG"));
     zwaarteas_->setTitleText(plato ? QStringLiteral("°P") : QStringLiteral("SG × 1000"));
 
