@@ -4,11 +4,13 @@
 
 #include "logcellen.h"
 #include "logmodel.h"
+#include "logstap.h"
 #include "maandlog.h"
 #include "testhulp.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <QUndoStack>
 
 #include <atomic>
 
@@ -64,8 +66,9 @@ private slots:
         QVERIFY(status > eerste);
     }
 
-    // Opening, importing and a rekenaar that evaluates with what the rows were
-    // evaluated with already: each row once.
+    // Opening, importing, taking an import back and doing it again, and a
+    // rekenaar that evaluates with what the rows were evaluated with already:
+    // each row once.
     void elkeRijEenmaal()
     {
         const Maandlog maand = genereerMaandlog(3000);
@@ -91,6 +94,44 @@ private slots:
         // A cell typed: its row only.
         QVERIFY(model.setData(model.index(5, model.kolomVan(Logkolom::SG)), QStringLiteral("1030")));
         QCOMPARE(evaluaties.load(), 6021);
+        // An import as a step of "Ongedaan maken", large enough for the background:
+        // taking it back evaluates nothing, doing it again each of its rows once.
+        int bezig = 0;
+        QUndoStack stappen;
+        stappen.push(new Logstap(model, QStringLiteral("importeren"), {}, Logmodel::alsInhoud(maand.regels), false,
+                                 bezig));
+        QVERIFY(model.evalueertNog());
+        model.wachtOpEvaluatie();
+        QCOMPARE(model.rowCount(), 6010);
+        QCOMPARE(evaluaties.load(), 9021);
+        stappen.undo();
+        QCOMPARE(model.rowCount(), 3010);
+        model.wachtOpEvaluatie();
+        QCOMPARE(evaluaties.load(), 9021);
+        stappen.redo();
+        QVERIFY(model.evalueertNog());
+        model.wachtOpEvaluatie();
+        QCOMPARE(model.rowCount(), 6010);
+        QCOMPARE(evaluaties.load(), 12021);
+        // The step that took the rows away taken back: they come back, each evaluated once.
+        stappen.push(new Logstap(model, QStringLiteral("verwijderen"), Logmodel::alsInhoud(maand.regels), {}, false,
+                                 bezig));
+        QCOMPARE(model.rowCount(), 3010);
+        stappen.undo();
+        model.wachtOpEvaluatie();
+        QCOMPARE(model.rowCount(), 6010);
+        QCOMPARE(evaluaties.load(), 15021);
+        // Taken away again before the background is through with them: it stops
+        // evaluating them, and its progress ends.
+        QSignalSpy voortgang(&model, &Logmodel::voortgang);
+        stappen.redo();
+        stappen.undo();
+        QVERIFY(model.evalueertNog());
+        stappen.redo();
+        QVERIFY(!model.evalueertNog());
+        QCOMPARE(model.rowCount(), 3010);
+        QCOMPARE(voortgang.last().at(0).toInt(), 3000);
+        QCOMPARE(voortgang.last().at(1).toInt(), 3000);
     }
 
     // A long log is evaluated in the background: the rows are there at once,

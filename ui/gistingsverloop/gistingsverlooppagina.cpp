@@ -725,6 +725,8 @@ void GistingsverloopPagina::grafiekOpslaanKlik()
         if (!naam)
             return;
         omgeving_.instellingen.onthoudMap(Bestandssoort::Export, *naam);
+        // The chart of every row, as the export: the background is waited for.
+        metingen_->wachtOpEvaluatie();
         grafiek_->bewaar(metExtensie(*naam, { png, QStringLiteral(".svg") }));
     });
 }

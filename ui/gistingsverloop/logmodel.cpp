@@ -303,7 +303,13 @@ void Logmodel::evalueerWachtende()
 {
     // What the background had not delivered yet is evaluated again below, with
     // the rows that joined.
+    const bool liep = evalueertNog();
     stopAchtergrond();
+    // A background that ends here without another: its progress is over.
+    const auto klaar = [this, liep] {
+        if (liep)
+            emit voortgang(totaal_, totaal_);
+    };
     // Runs of consecutive rows, each fitted from the row before it: readings
     // minutes apart differ little. A run starts cold, which costs a few rows'
     // work; short runs keep both cores busy to the end and the progress moving.
@@ -328,8 +334,10 @@ void Logmodel::evalueerWachtende()
         blok.regels.push_back(rij.regel);
         ++aantal;
     }
-    if (blokken.empty())
+    if (blokken.empty()) {
+        klaar();
         return;
+    }
     const auto reken = [rekenaar = rekenaar_](const Blok& blok) {
         Blokuitkomst uit { blok.plek, {} };
         uit.evaluaties.reserve(blok.regels.size());
@@ -343,6 +351,7 @@ void Logmodel::evalueerWachtende()
             = QtConcurrent::blockingMapped<std::vector<Blokuitkomst>>(blokken.cbegin(), blokken.cend(), reken);
         for (const Blokuitkomst& uit : uitkomsten)
             pasToe(blokken[uit.blok], uit);
+        klaar();
         return;
     }
     // The job reads the runs where they are, in blokken_, until it is finished or stopped.
@@ -571,16 +580,23 @@ void Logmodel::verwijderInhoud(const std::vector<Rijinhoud>& rijen)
         return;
     }
     // One pass: each content marks one row of its time, then the marked go at once.
+    // Of rows alike, one still waiting for its figures goes first: the background
+    // need not evaluate it.
     std::vector<char> weg(rijen_.size(), 0);
     for (const Rijinhoud& inhoud : rijen) {
         const auto [van, tot] = std::equal_range(rijen_.begin(), rijen_.end(), inhoud.regel.tijd, OpTijd {});
+        std::optional<std::size_t> gekozen;
         for (auto r = van; r != tot; ++r) {
             const std::size_t i = std::size_t(r - rijen_.begin());
             if (!weg[i] && heeftInhoud(*r, inhoud)) {
-                weg[i] = 1;
-                break;
+                if (!gekozen || r->wacht)
+                    gekozen = i;
+                if (r->wacht)
+                    break;
             }
         }
+        if (gekozen)
+            weg[*gekozen] = 1;
     }
     beginResetModel();
     std::size_t blijft = 0;
@@ -592,6 +608,9 @@ void Logmodel::verwijderInhoud(const std::vector<Rijinhoud>& rijen)
         }
     rijen_.erase(rijen_.begin() + std::ptrdiff_t(blijft), rijen_.end());
     endResetModel();
+    // The background no longer evaluates rows that went (an import taken back at once).
+    if (evalueertNog())
+        evalueerWachtende();
     emit gewijzigd();
     emit regelsGewijzigd();
 }
